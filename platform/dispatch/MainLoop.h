@@ -1,0 +1,32 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+// The host loop's handle on the main queue. Call these on the main thread only.
+class DispatchMainLoop {
+public:
+    // Runs the work that was due when called: plain blocks first in order, then due
+    // deadlines in deadline order. Work queued meanwhile waits for the next call.
+    // Returns whether anything ran.
+    static bool drainReady();
+
+    // When main-queue work is next due, on DispatchClock::current()'s monotonic scale;
+    // the current time when something is due already; nullopt when nothing is queued.
+    static std::optional<int64_t> nextDeadlineNanos();
+
+    // Called from any thread when new work may need the loop; at most once between two drains.
+    static void setWakeHandler(std::function<void()> handler);
+
+    // For tests: drains the main queue, waiting while background queues still work, until
+    // nothing runs and nothing is due (later deadlines stay queued). False on timeout.
+    static bool runUntilIdle(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+    // The main thread is the process's first thread unless this names another.
+    static void bindToCurrentThread();
+
+    // For tests: drops everything queued on the main queue, deadlines included.
+    static void discardPendingForTesting();
+};
