@@ -1,0 +1,53 @@
+#include "platform/host/HostScreen.h"
+
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UIView.h"
+#include "platform/ui/UIWindow.h"
+
+#include <cmath>
+
+HostScreen::HostScreen(CGSize points, double scale)
+    : points_(points), scale_(scale),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32,
+                                          static_cast<int>(std::lround(points.width * scale)),
+                                          static_cast<int>(std::lround(points.height * scale)))) {}
+
+HostScreen::~HostScreen() {
+    UIView::setRedrawRequestHandler(nullptr);
+    cairo_surface_destroy(surface_);
+}
+
+void HostScreen::installRedrawHandler() {
+    UIView::setRedrawRequestHandler([this] { setNeedsRedraw(); });
+    setNeedsRedraw();
+}
+
+bool HostScreen::renderIfNeeded() {
+    if (!dirty_.load()) return false;
+    // Layout may move views and ask again; that belongs to this frame, not the next.
+    if (auto window = UIApplication::sharedApplication()->keyWindow()) window->layoutIfNeeded();
+    dirty_.store(false);
+    render();
+    return true;
+}
+
+void HostScreen::render() {
+    cairo_t* cr = cairo_create(surface_);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    auto window = UIApplication::sharedApplication()->keyWindow();
+    if (window && !window->isHidden()) {
+        cairo_scale(cr, scale_, scale_);
+        window->renderInCairo(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface_);
+}
+
+const uint8_t* HostScreen::pixels() const {
+    return cairo_image_surface_get_data(surface_);
+}
+
+bool HostScreen::writePNG(const std::string& path) const {
+    return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}

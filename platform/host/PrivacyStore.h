@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/foundation/NSError.h"
+
+#include <optional>
+#include <string>
+
+enum class PrivacyService { Camera, Photos };
+
+// The four answers the platform reports for a protected service.
+enum class PrivacyAuthorizationStatus { NotDetermined = 0, Restricted = 1, Denied = 2, Authorized = 3 };
+
+// The user's answers to the permission prompts, kept in one small JSON file:
+// {"camera": "authorized", "photos": "denied"}. A missing, unreadable or corrupt file, or an
+// unknown value, reads as "not determined": the user is simply asked again.
+class PrivacyStore {
+public:
+    explicit PrivacyStore(std::string path) : path_(std::move(path)) {}
+
+    // The store of the current user: $XDG_CONFIG_HOME/toonbooth/privacy.json.
+    static PrivacyStore forCurrentUser();
+
+    PrivacyAuthorizationStatus status(PrivacyService service) const;
+    // Written atomically; the folder is made when missing.
+    std::optional<NSError> setStatus(PrivacyService service, PrivacyAuthorizationStatus status);
+
+    const std::string& path() const { return path_; }
+
+    static const char* keyFor(PrivacyService service);
+
+private:
+    std::string path_;
+};

@@ -1,0 +1,152 @@
+#include "platform/host/SdlWindowHost.h"
+
+#include "platform/dispatch/DispatchClock.h"
+#include "platform/dispatch/MainLoop.h"
+#include "platform/ui/UIScreen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Room for the title bar and the desktop's panels.
+constexpr int kDisplayMargin = 48;
+
+double fittingScale(CGSize points) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return 1.0;
+    const double byHeight = (usable.h - kDisplayMargin) / points.height;
+    const double byWidth = (usable.w - kDisplayMargin) / points.width;
+    return std::clamp(std::min(byHeight, byWidth), 0.25, 1.0);
+}
+
+} // namespace
+
+SdlWindowHost::Result SdlWindowHost::create(std::optional<double> windowScale) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return {nullptr, SDL_GetError()};
+    auto wakeup = SdlMainQueueWakeup::create();
+    if (!wakeup) return {nullptr, "no SDL user event left for main-queue wake-ups"};
+
+    const auto screen = UIScreen::mainScreen();
+    const CGSize points = screen->bounds().size;
+    const double scale = windowScale.value_or(fittingScale(points));
+    SDL_Window* window =
+        SDL_CreateWindow("Toonbooth", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(std::lround(points.width * scale)),
+                         static_cast<int>(std::lround(points.height * scale)), SDL_WINDOW_SHOWN);
+    if (!window) return {nullptr, SDL_GetError()};
+    // The backing store is twice the window's size or more: smooth it when scaling down.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        std::string error = SDL_GetError();
+        SDL_DestroyWindow(window);
+        return {nullptr, error};
+    }
+    const int pixelWidth = static_cast<int>(std::lround(points.width * screen->scale()));
+    const int pixelHeight = static_cast<int>(std::lround(points.height * screen->scale()));
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                             pixelWidth, pixelHeight);
+    if (!texture) {
+        std::string error = SDL_GetError();
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        return {nullptr, error};
+    }
+    return {std::unique_ptr<SdlWindowHost>(new SdlWindowHost(window, renderer, texture, std::move(wakeup))),
+            {}};
+}
+
+SdlWindowHost::SdlWindowHost(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture,
+                             std::unique_ptr<SdlMainQueueWakeup> wakeup)
+    : window_(window), renderer_(renderer), texture_(texture), wakeup_(std::move(wakeup)),
+      screen_(UIScreen::mainScreen()->bounds().size, UIScreen::mainScreen()->scale()),
+      translator_(CGSizeZero, UIScreen::mainScreen()->bounds().size) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    translator_.setWindowSize(CGSizeMake(width, height));
+    screen_.installRedrawHandler();
+    DispatchMainLoop::setWakeHandler([wakeup = wakeup_.get()] { wakeup->wake(); });
+}
+
+SdlWindowHost::~SdlWindowHost() {
+    DispatchMainLoop::setWakeHandler(nullptr);
+    SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+int SdlWindowHost::run() {
+    while (!quitRequested_)
+        runOnce(-1);
+    return 0;
+}
+
+void SdlWindowHost::runOnce(int maxWaitMs) {
+    DispatchMainLoop::drainReady();
+    presentIfNeeded(false);
+    SDL_Event event;
+    if (!SDL_WaitEventTimeout(&event, waitTimeoutMs(maxWaitMs))) return;
+    handle(event);
+    while (SDL_PollEvent(&event))
+        handle(event);
+}
+
+int SdlWindowHost::waitTimeoutMs(int maxWaitMs) const {
+    auto deadline = DispatchMainLoop::nextDeadlineNanos();
+    if (!deadline) return maxWaitMs;
+    const int64_t remaining = *deadline - DispatchClock::current()->monotonicNanos();
+    // Round up: waking a little early would only find nothing due and wait again.
+    const int64_t ms = std::max<int64_t>(0, (remaining + 999'999) / 1'000'000);
+    const int capped = static_cast<int>(std::min<int64_t>(ms, INT32_MAX));
+    return maxWaitMs < 0 ? capped : std::min(capped, maxWaitMs);
+}
+
+void SdlWindowHost::presentIfNeeded(bool force) {
+    const bool drew = screen_.renderIfNeeded();
+    if (!drew && !force) return;
+    SDL_UpdateTexture(texture_, nullptr, screen_.pixels(), screen_.stride());
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlWindowHost::handle(const SDL_Event& event) {
+    if (wakeup_->takeIfWakeEvent(event)) return;
+    if (event.type == SDL_QUIT) {
+        quitRequested_ = true;
+        return;
+    }
+    if (event.type == SDL_WINDOWEVENT) {
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            translator_.setWindowSize(CGSizeMake(event.window.data1, event.window.data2));
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            presentIfNeeded(true);
+        return;
+    }
+    for (const auto& input : translator_.translate(event, SDL_GetModState()))
+        if (inputHandler_) inputHandler_(input);
+}
+
+bool SdlWindowHost::writeScreenshotPNG(const std::string& path) {
+    screen_.renderIfNeeded();
+    SDL_UpdateTexture(texture_, nullptr, screen_.pixels(), screen_.stride());
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    cairo_surface_t* shot = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_flush(shot);
+    // Read before presenting: after a present the back buffer's content is undefined.
+    const bool read =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(shot),
+                             cairo_image_surface_get_stride(shot)) == 0;
+    cairo_surface_mark_dirty(shot);
+    SDL_RenderPresent(renderer_);
+    const bool written = read && cairo_surface_write_to_png(shot, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(shot);
+    return written;
+}

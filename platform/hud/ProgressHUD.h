@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/hud/ProgressHUDStyle.h"
+
+#include <string>
+
+// The progress overlay: a card over the key window with a spinner, or an error or information
+// mark and a short text. Texts go away by themselves after they had time to be read; a spinner
+// stays until dismiss(). Every call belongs on the main thread (calls from elsewhere hop there).
+// Timers run on the main queue, so they follow DispatchClock.
+class ProgressHUD {
+public:
+    static void show();
+    static void dismiss();
+    static void showError(const std::string& text);
+    static void showInfo(const std::string& text);
+
+    // Defaults for every later show.
+    static void setDefaultStyle(ProgressHUDStyle style);
+    static void setDefaultMaskType(ProgressHUDMaskType maskType);
+    static void setMinimumDismissTimeInterval(double seconds);
+
+    static ProgressHUDMode mode();
+    static bool isVisible() { return mode() != ProgressHUDMode::Hidden; }
+    // The text on the card; empty for the spinner or when hidden.
+    static std::string text();
+
+    // How long a text stays up: its reading time, but never less than the minimum interval.
+    static double displayDurationForText(const std::string& text);
+
+    // Hides the overlay and puts the defaults back, for tests that boot the application anew.
+    static void resetForTesting();
+};

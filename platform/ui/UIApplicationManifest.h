@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The application manifest, bundle resource "Info.json":
+//
+//   {
+//     "sceneConfigurations": {
+//       "Default Configuration": {"delegateClass": "SceneDelegate", "storyboard": "Main"}
+//     },
+//     "fonts": ["ProductSans-Bold.otf"],
+//     "usageDescriptions": {"camera": "Why the camera is needed", "photos": "Why the photos are"}
+//   }
+//
+// sceneConfigurations maps a configuration name to the scene delegate class (as registered in
+// UIApplicationClassRegistry) and the storyboard resource name (without ".storyboard.json").
+// fonts lists font files of the bundle to register at launch. usageDescriptions holds the
+// sentence the permission prompt shows under its title; both are optional.
+struct UISceneManifestEntry {
+    std::string delegateClass;
+    std::string storyboard;
+};
+
+class UIApplicationManifest {
+public:
+    struct LoadResult;
+
+    // Parses the text; the error names the source and what is wrong.
+    static LoadResult parse(const std::string& text, const std::string& sourceName);
+    // Reads "Info.json" from the main bundle.
+    static LoadResult loadFromMainBundle();
+
+    std::optional<UISceneManifestEntry> sceneConfiguration(const std::string& name) const;
+    const std::vector<std::string>& fonts() const { return fonts_; }
+    std::optional<std::string> usageDescription(const std::string& service) const;
+
+private:
+    std::map<std::string, UISceneManifestEntry> scenes_;
+    std::vector<std::string> fonts_;
+    std::map<std::string, std::string> usageDescriptions_;
+};
+
+struct UIApplicationManifest::LoadResult {
+    std::optional<UIApplicationManifest> manifest;
+    std::string error;
+};
