@@ -1,0 +1,55 @@
+#pragma once
+
+#include "tools/make_model/TfliteModelWriter.h"
+
+#include <vector>
+
+// Float convolution weights in the file's layout: [outChannels, kernelH, kernelW, inChannels].
+struct ConvKernel {
+    int outChannels = 0;
+    int kernelH = 0;
+    int kernelW = 0;
+    int inChannels = 0;
+    std::vector<float> weights;
+    std::vector<float> bias;
+    // Quantisation step of the int8 storage; 0 picks the one that maps the largest weight to 127.
+    float step = 0.0f;
+
+    ConvKernel(int out, int kh, int kw, int in);
+    float& at(int out, int y, int x, int in);
+};
+
+// Adds float32 NHWC operations to a writer, keeping track of every tensor's shape. Weights are
+// stored as per-tensor int8 and dequantised in the graph.
+class GraphBuilder {
+public:
+    using Shape = std::vector<int32_t>;
+    using Padding = tflite_schema::Padding;
+    using BuiltinOp = tflite_schema::BuiltinOp;
+
+    explicit GraphBuilder(TfliteModelWriter& writer) : writer_(writer) {}
+
+    int input(Shape shape);
+    void output(int tensor);
+    Shape shape(int tensor) const { return writer_.tensor(tensor).shape; }
+
+    int constantFloat(Shape shape, const std::vector<float>& values);
+    int constantInt32(Shape shape, const std::vector<int32_t>& values);
+    int int8Weights(Shape shape, const std::vector<float>& values, float step = 0.0f);
+
+    int conv2d(int input, const ConvKernel& kernel, Padding padding = Padding::Valid, int stride = 1,
+               int dilation = 1);
+    int mirrorPad(int input, int top, int bottom, int left, int right);
+    int averagePool(int input, int filter, int stride);
+    int resizeBilinear(int input, int height, int width);
+    int concat(const std::vector<int>& inputs);
+    int unary(BuiltinOp op, int input);
+    int binary(BuiltinOp op, int a, int b);
+
+private:
+    int activation(Shape shape);
+
+    TfliteModelWriter& writer_;
+    std::vector<int> inputs_;
+    std::vector<int> outputs_;
+};
