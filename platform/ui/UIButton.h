@@ -37,7 +37,8 @@ public:
 
     std::shared_ptr<UIFont> titleFont() const { return titleFont_; }
     void setTitleFont(std::shared_ptr<UIFont> font);
-    // How the image fits the space left beside the title.
+    // How the image fits the space left beside the title. Center (the default) keeps the
+    // image at its own size, shrunk when it does not fit.
     UIViewContentMode imageContentMode() const { return imageContentMode_; }
     void setImageContentMode(UIViewContentMode mode);
 
@@ -56,5 +57,5 @@ private:
     std::map<UIControlState, std::shared_ptr<UIImage>> images_;
     std::map<UIControlState, std::shared_ptr<UIImage>> backgroundImages_;
     std::shared_ptr<UIFont> titleFont_;
-    UIViewContentMode imageContentMode_ = UIViewContentMode::ScaleAspectFit;
+    UIViewContentMode imageContentMode_ = UIViewContentMode::Center;
 };

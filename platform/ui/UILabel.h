@@ -1,12 +1,10 @@
 #pragma once
 
+#include "platform/ui/TextRenderer.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIView.h"
 
 #include <string>
-
-// Raw values as the platform numbers them.
-enum class NSTextAlignment : int { Left = 0, Center = 1, Right = 2, Justified = 3, Natural = 4 };
 
 // Text in one font and colour, centred vertically. Long text ends with an ellipsis.
 // Starts with user interaction off.

@@ -158,6 +158,10 @@ public:
     virtual void touchesMoved(const UITouchSet& touches, const UIEvent& event);
     virtual void touchesEnded(const UITouchSet& touches, const UIEvent& event);
     virtual void touchesCancelled(const UITouchSet& touches, const UIEvent& event);
+    // A mouse wheel over the view that no pinch or rotation recognizer took (points per
+    // notch are the receiver's choice). Returns whether the view used it; if not, the
+    // superview is asked.
+    virtual bool scrollWheel(CGFloat /*dx*/, CGFloat /*dy*/) { return false; }
 
     // Gesture recognizers see the touches of this view and its subviews first.
     void addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer);

@@ -1,0 +1,171 @@
+#include "platform/ui/UIButton.h"
+
+#include "platform/ui/TextRenderer.h"
+#include "platform/ui/UIImageViewSurfaceCache.h"
+#include "platform/ui/UIViewDrawing.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr CGFloat kImageTitleGap = 6;
+constexpr CGFloat kDimmedAlpha = 0.4;
+
+} // namespace
+
+UIButton::UIButton(UIButtonType type, const CGRect& frame)
+    : UIControl(frame), type_(type), titleFont_(UIFont::systemFontOfSize(15)) {}
+
+std::shared_ptr<UIButton> UIButton::buttonWithType(UIButtonType type) {
+    return std::make_shared<UIButton>(type);
+}
+
+std::shared_ptr<UIButton> UIButton::make(const CGRect& frame, UIButtonType type) {
+    return std::make_shared<UIButton>(type, frame);
+}
+
+// A combined state without its own value falls back to disabled, highlighted, selected, then normal.
+// A combined state without its own value falls back to disabled, highlighted, selected, then normal.
+template <class T> const T* UIButton::lookup(const std::map<UIControlState, T>& table, UIControlState state) {
+    for (UIControlState key : {state, state & UIControlStateDisabled, state & UIControlStateHighlighted,
+                               state & UIControlStateSelected}) {
+        if (key == UIControlStateNormal) continue;
+        if (auto it = table.find(key); it != table.end()) return &it->second;
+    }
+    auto it = table.find(UIControlStateNormal);
+    return it != table.end() ? &it->second : nullptr;
+}
+
+void UIButton::setTitle(std::optional<std::string> title, UIControlState state) {
+    if (title)
+        titles_[state] = std::move(*title);
+    else
+        titles_.erase(state);
+    setNeedsDisplay();
+}
+
+std::optional<std::string> UIButton::titleForState(UIControlState state) const {
+    if (auto found = lookup(titles_, state)) return *found;
+    return std::nullopt;
+}
+
+void UIButton::setTitleColor(std::optional<UIColor> color, UIControlState state) {
+    if (color)
+        titleColors_[state] = *color;
+    else
+        titleColors_.erase(state);
+    setNeedsDisplay();
+}
+
+UIColor UIButton::titleColorForState(UIControlState state) const {
+    if (auto found = lookup(titleColors_, state)) return *found;
+    return type_ == UIButtonType::System ? tintColor() : UIColor::whiteColor();
+}
+
+void UIButton::setImage(std::shared_ptr<UIImage> image, UIControlState state) {
+    if (image)
+        images_[state] = std::move(image);
+    else
+        images_.erase(state);
+    setNeedsDisplay();
+}
+
+std::shared_ptr<UIImage> UIButton::imageForState(UIControlState state) const {
+    auto found = lookup(images_, state);
+    return found ? *found : nullptr;
+}
+
+void UIButton::setBackgroundImage(std::shared_ptr<UIImage> image, UIControlState state) {
+    if (image)
+        backgroundImages_[state] = std::move(image);
+    else
+        backgroundImages_.erase(state);
+    setNeedsDisplay();
+}
+
+std::shared_ptr<UIImage> UIButton::backgroundImageForState(UIControlState state) const {
+    auto found = lookup(backgroundImages_, state);
+    return found ? *found : nullptr;
+}
+
+void UIButton::setTitleFont(std::shared_ptr<UIFont> font) {
+    titleFont_ = font ? std::move(font) : UIFont::systemFontOfSize(15);
+    setNeedsDisplay();
+}
+
+void UIButton::setImageContentMode(UIViewContentMode mode) {
+    imageContentMode_ = mode;
+    setNeedsDisplay();
+}
+
+bool UIButton::dimsWhenHighlighted() const {
+    const UIControlState s = state();
+    if (s & UIControlStateDisabled)
+        return !images_.count(UIControlStateDisabled) && !titleColors_.count(UIControlStateDisabled);
+    if (!(s & UIControlStateHighlighted)) return false;
+    return !images_.count(UIControlStateHighlighted) && !titleColors_.count(UIControlStateHighlighted) &&
+           !backgroundImages_.count(UIControlStateHighlighted);
+}
+
+CGSize UIButton::contentSize() const {
+    const auto title = currentTitle();
+    const auto image = currentImage();
+    CGSize size;
+    if (image && image->CGImage()) size = image->size();
+    if (title && !title->empty()) {
+        const CGSize text = TextRenderer::measure(*title, {titleFont_.get()}, 0);
+        size.width += text.width + (size.width > 0 ? kImageTitleGap : 0);
+        size.height = std::max(size.height, text.height);
+    }
+    return size;
+}
+
+CGSize UIButton::sizeThatFits(CGSize /*size*/) const {
+    const CGSize content = contentSize();
+    return {content.width + 16, std::max<CGFloat>(content.height + 12, 44)};
+}
+
+void UIButton::drawContent(cairo_t* cr, const CGRect& bounds) {
+    if (auto background = backgroundImageForState(state()); background && background->CGImage())
+        UIImageViewSurfaceCache::drawImage(cr, *background, bounds);
+    const auto title = currentTitle();
+    const auto image = currentImage();
+    const bool hasImage = image && image->CGImage();
+    const bool hasTitle = title && !title->empty();
+    if (!hasImage && !hasTitle) return;
+
+    const TextStyle style{titleFont_.get(), titleColorForState(state()), NSTextAlignment::Center, 1};
+    const CGSize text = hasTitle ? TextRenderer::measure(*title, style, 0) : CGSizeZero;
+    const CGFloat gap = hasImage && hasTitle ? kImageTitleGap : 0;
+    const CGFloat titleWidth = std::min(text.width, std::max<CGFloat>(bounds.size.width, 0));
+    // The image takes what the title leaves (at its own size, shrunk to fit, in the Center
+    // mode); the pair is centred.
+    const CGSize area{std::max<CGFloat>(0, bounds.size.width - titleWidth - gap), bounds.size.height};
+    CGSize slot = CGSizeZero;
+    if (hasImage) {
+        const CGSize natural = image->size();
+        const CGFloat shrink = std::min({1.0, area.width / natural.width, area.height / natural.height});
+        slot = imageContentMode_ == UIViewContentMode::Center
+                   ? CGSize{natural.width * shrink, natural.height * shrink}
+                   : area;
+    }
+    const CGFloat left = bounds.origin.x + (bounds.size.width - (slot.width + gap + titleWidth)) / 2;
+    const bool dim = dimsWhenHighlighted();
+    if (dim) cairo_push_group(cr);
+    if (hasImage) {
+        const CGRect slotRect{{left, bounds.origin.y + (bounds.size.height - slot.height) / 2}, slot};
+        const CGRect imageRect =
+            imageContentMode_ == UIViewContentMode::Center
+                ? slotRect
+                : UIViewDrawing::placeContent(image->size(), slotRect, imageContentMode_);
+        UIImageViewSurfaceCache::drawImage(cr, *image, imageRect);
+    }
+    if (hasTitle) {
+        const CGFloat x = left + slot.width + gap;
+        TextRenderer::draw(cr, *title, style, {{x, bounds.origin.y}, {titleWidth, bounds.size.height}});
+    }
+    if (dim) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, kDimmedAlpha);
+    }
+}
