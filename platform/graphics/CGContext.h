@@ -5,8 +5,12 @@
 
 #include <cairo.h>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
+
+struct BitmapView;
+struct CompositeOptions;
 
 enum CGInterpolationQuality : int {
     kCGInterpolationDefault = 0,
@@ -61,21 +65,28 @@ private:
         CGInterpolationQuality quality = kCGInterpolationDefault;
         uint8_t fill[4] = {0, 0, 0, 255}; // r g b a, straight
     };
-    CGContext(uint8_t* data, std::unique_ptr<uint8_t[]> owned, size_t width, size_t height,
-              size_t bytesPerRow, CGPixelLayout layout);
+    CGContext(uint8_t* data, uint8_t* owned, size_t width, size_t height, size_t bytesPerRow,
+              CGPixelLayout layout);
     CGAffineTransform userToPixels() const;
+    void paintSolid(const CGRect& rect, uint8_t* bgra, int op);
+    void compositeOnto(const BitmapView& source, const CGAffineTransform& sourceToPixels,
+                       const CompositeOptions& options);
     void syncCairoMatrix();
     void beginRawAccess();
     void endRawAccess();
 
     uint8_t* data_;
-    std::unique_ptr<uint8_t[]> owned_;
+    struct Free {
+        void operator()(uint8_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<uint8_t[], Free> owned_;
     size_t width_, height_, bytesPerRow_;
     CGPixelLayout layout_;
     State state_;
     std::vector<State> saved_;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cairo_ = nullptr;
+    size_t cairoDepth_ = 0; // saved_ size when Cairo was made
 };
 
 using CGContextRef = std::shared_ptr<CGContext>;

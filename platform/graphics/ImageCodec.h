@@ -16,6 +16,8 @@ class ImageCodec {
 public:
     static constexpr uint64_t kMaxPixels = 100'000'000;
     static constexpr uint64_t kMaxFileBytes = 256u << 20;
+    // Also bounded by the 32767 pixels per side that drawing can address.
+    static bool withinLimits(uint64_t width, uint64_t height);
 
     struct Decoded {
         CGImageRef image;

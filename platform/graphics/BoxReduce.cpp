@@ -1,0 +1,46 @@
+#include "platform/graphics/BoxReduce.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Column sums first: a plain add over whole rows, which the compiler vectorises.
+void addRow(const uint8_t* in, size_t count, uint32_t* sums) {
+    for (size_t i = 0; i < count; ++i)
+        sums[i] += in[i];
+}
+
+template <size_t Channels>
+void storeAverages(const uint32_t* sums, size_t width, size_t kx, size_t rows, uint8_t* out) {
+    for (size_t x0 = 0; x0 < width; x0 += kx, out += Channels) {
+        const size_t end = std::min(width, x0 + kx);
+        uint32_t total[Channels] = {};
+        for (size_t x = x0; x < end; ++x)
+            for (size_t c = 0; c < Channels; ++c)
+                total[c] += sums[x * Channels + c];
+        const uint32_t count = uint32_t((end - x0) * rows);
+        for (size_t c = 0; c < Channels; ++c)
+            out[c] = uint8_t((total[c] + count / 2) / count);
+    }
+}
+
+} // namespace
+
+OwnedBitmap boxReduce(const BitmapView& source, size_t kx, size_t ky) {
+    const size_t channels = bytesPerPixelOf(source.layout);
+    OwnedBitmap out =
+        OwnedBitmap::make((source.width + kx - 1) / kx, (source.height + ky - 1) / ky, source.layout);
+    std::vector<uint32_t> sums(source.width * channels);
+    for (size_t oy = 0; oy < out.height; ++oy) {
+        std::fill(sums.begin(), sums.end(), 0);
+        const size_t rows = std::min(ky, source.height - oy * ky);
+        for (size_t r = 0; r < rows; ++r)
+            addRow(source.row(oy * ky + r), sums.size(), sums.data());
+        if (channels == 4)
+            storeAverages<4>(sums.data(), source.width, kx, rows, out.view().row(oy));
+        else
+            storeAverages<1>(sums.data(), source.width, kx, rows, out.view().row(oy));
+    }
+    return out;
+}

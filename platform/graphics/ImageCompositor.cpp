@@ -1,0 +1,202 @@
+#include "platform/graphics/ImageCompositor.h"
+
+#include "platform/graphics/BoxReduce.h"
+#include "platform/graphics/PixelConversion.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// Reductions below this factor look fine bilinear.
+constexpr double kBilinearLimit = 4.0 / 3.0;
+constexpr int kSubsampleBits = 2;
+constexpr int kBandPixels = 1 << 16;
+
+enum class Sampling { Nearest, Bilinear, Reduce };
+
+struct Plan {
+    Sampling sampling = Sampling::Bilinear;
+    double reduceX = 1, reduceY = 1; // source pixels per dest pixel
+};
+
+using PixmanImage = std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)>;
+
+bool isWhole(double v) {
+    return std::abs(v - std::round(v)) < 1e-6;
+}
+
+// Turns by multiples of 90 degrees leave rounding dust (cos(pi/2) is 6e-17); wipe it off so
+// that they stay exact.
+CGAffineTransform snapped(CGAffineTransform m) {
+    for (double* v : {&m.a, &m.b, &m.c, &m.d, &m.tx, &m.ty})
+        if (std::abs(*v - std::round(*v)) < 1e-9) *v = std::round(*v);
+    return m;
+}
+
+pixman_fixed_t toFixed(double v) {
+    return pixman_fixed_t(std::lround(v * 65536.0));
+}
+
+bool isPixelExact(const CGAffineTransform& m) {
+    const bool unitEntries = isWhole(m.a) && isWhole(m.b) && isWhole(m.c) && isWhole(m.d) &&
+                             std::abs(m.a) + std::abs(m.b) == 1 && std::abs(m.c) + std::abs(m.d) == 1;
+    return unitEntries && isWhole(m.tx) && isWhole(m.ty);
+}
+
+bool isAxisAligned(const CGAffineTransform& m) {
+    const double e = 1e-9;
+    return (std::abs(m.b) < e && std::abs(m.c) < e) || (std::abs(m.a) < e && std::abs(m.d) < e);
+}
+
+Plan planFor(const CGAffineTransform& m, const CompositeOptions& options) {
+    Plan plan;
+    plan.reduceX = 1 / std::hypot(m.a, m.b);
+    plan.reduceY = 1 / std::hypot(m.c, m.d);
+    const bool noInterpolation = options.quality == kCGInterpolationNone ||
+                                 (options.quality == kCGInterpolationDefault && !options.shouldInterpolate);
+    if (noInterpolation || isPixelExact(m))
+        plan.sampling = Sampling::Nearest;
+    else if (plan.reduceX >= kBilinearLimit || plan.reduceY >= kBilinearLimit)
+        plan.sampling = Sampling::Reduce;
+    return plan;
+}
+
+// Pixels whose centres the drawn area covers; partial pixels of a turned picture included.
+PixelBox destBox(const BitmapView& dest, const BitmapView& source, const CGAffineTransform& m) {
+    const CGRect r =
+        CGRectApplyAffineTransform(CGRectMake(0, 0, double(source.width), double(source.height)), m);
+    const bool aligned = isAxisAligned(m);
+    auto lo = [&](double v) { return aligned ? std::ceil(v - 0.5) : std::floor(v); };
+    auto hi = [&](double v) { return aligned ? std::ceil(v - 0.5) : std::ceil(v); };
+    PixelBox box;
+    box.x0 = int(std::clamp(lo(CGRectGetMinX(r)), 0.0, double(dest.width)));
+    box.x1 = int(std::clamp(hi(CGRectGetMaxX(r)), 0.0, double(dest.width)));
+    box.y0 = int(std::clamp(lo(CGRectGetMinY(r)), 0.0, double(dest.height)));
+    box.y1 = int(std::clamp(hi(CGRectGetMaxY(r)), 0.0, double(dest.height)));
+    return box;
+}
+
+// A picture as pixman sees it.
+struct Picture {
+    BitmapView view;
+    pixman_format_code_t format;
+};
+
+PixmanImage wrap(const Picture& p) {
+    return {pixman_image_create_bits(p.format, int(p.view.width), int(p.view.height),
+                                     reinterpret_cast<uint32_t*>(p.view.data), int(p.view.bytesPerRow)),
+            &pixman_image_unref};
+}
+
+// pixman names the 32-bit word from its high byte; this machine stores it low byte first.
+pixman_format_code_t alphaFormatOf(CGPixelLayout layout) {
+    return layout == CGPixelLayout::BGRA ? PIXMAN_a8r8g8b8 : PIXMAN_a8b8g8r8;
+}
+
+bool isOpaque(CGPixelLayout layout) {
+    return layout == CGPixelLayout::XRGB || layout == CGPixelLayout::Gray;
+}
+
+void setTransform(pixman_image_t* image, const CGAffineTransform& sourceToDest) {
+    // pixman maps destination points to source points.
+    const CGAffineTransform inv = CGAffineTransformInvert(sourceToDest);
+    // Rounded, not truncated: 3.9999999 must not become a pixel less.
+    const CGAffineTransform i = snapped(inv);
+    pixman_transform_t t = {{{toFixed(i.a), toFixed(i.c), toFixed(i.tx)},
+                             {toFixed(i.b), toFixed(i.d), toFixed(i.ty)},
+                             {0, 0, pixman_fixed_1}}};
+    pixman_image_set_transform(image, &t);
+}
+
+void setReduceFilter(pixman_image_t* image, double reduceX, double reduceY) {
+    // Per axis: a box over the reduced footprint, or bilinear where the axis isn't reduced.
+    auto reconstruct = [](double r) { return r > 1 ? PIXMAN_KERNEL_IMPULSE : PIXMAN_KERNEL_LINEAR; };
+    auto sample = [](double r) { return r > 1 ? PIXMAN_KERNEL_BOX : PIXMAN_KERNEL_IMPULSE; };
+    int count = 0;
+    pixman_fixed_t* params = pixman_filter_create_separable_convolution(
+        &count, pixman_double_to_fixed(std::max(reduceX, 1.0)),
+        pixman_double_to_fixed(std::max(reduceY, 1.0)), reconstruct(reduceX), reconstruct(reduceY),
+        sample(reduceX), sample(reduceY), kSubsampleBits, kSubsampleBits);
+    pixman_image_set_filter(image, PIXMAN_FILTER_SEPARABLE_CONVOLUTION, params, count);
+    free(params);
+}
+
+void setFilter(pixman_image_t* image, const Plan& plan) {
+    if (plan.sampling == Sampling::Nearest)
+        pixman_image_set_filter(image, PIXMAN_FILTER_NEAREST, nullptr, 0);
+    else if (plan.sampling == Sampling::Bilinear)
+        pixman_image_set_filter(image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    else
+        setReduceFilter(image, plan.reduceX, plan.reduceY);
+}
+
+// The source as pixman samples it fastest: large reductions shrunk by whole blocks first, XRGB
+// and Gray converted. m is updated to map the returned pixels.
+Picture prepareSource(const BitmapView& source, Plan& plan, CGAffineTransform& m, OwnedBitmap& reduced,
+                      OwnedBitmap& native) {
+    BitmapView view = source;
+    if (plan.sampling == Sampling::Reduce) {
+        const size_t kx = size_t(std::max(1.0, std::floor(plan.reduceX)));
+        const size_t ky = size_t(std::max(1.0, std::floor(plan.reduceY)));
+        if (kx > 1 || ky > 1) {
+            reduced = boxReduce(view, kx, ky);
+            view = reduced.view();
+            m = CGAffineTransformConcat(CGAffineTransformMakeScale(double(kx), double(ky)), m);
+            plan.reduceX /= double(kx);
+            plan.reduceY /= double(ky);
+        }
+    }
+    if (!isOpaque(view.layout)) return {view, alphaFormatOf(view.layout)};
+    native = OwnedBitmap::make(view.width, view.height, CGPixelLayout::BGRA);
+    toNative(view, {0, 0, int(view.width), int(view.height)}, native.view());
+    return {native.view(), PIXMAN_x8r8g8b8};
+}
+
+// covered: the result doesn't depend on what dest held, so it needn't be read. Opaque layouts
+// go through a cache-sized x8r8g8b8 band at a time.
+void compositeInto(const BitmapView& dest, PixelBox box, pixman_image_t* src, pixman_op_t op, bool covered) {
+    if (!isOpaque(dest.layout)) {
+        PixmanImage dst = wrap({dest, alphaFormatOf(dest.layout)});
+        pixman_image_composite32(op, src, nullptr, dst.get(), box.x0, box.y0, 0, 0, box.x0, box.y0,
+                                 box.width(), box.height());
+        return;
+    }
+    const int bandRows = std::max(1, kBandPixels / box.width());
+    OwnedBitmap work = OwnedBitmap::make(box.width(), std::min(bandRows, box.height()), CGPixelLayout::BGRA);
+    for (int y = box.y0; y < box.y1; y += bandRows) {
+        const PixelBox band{box.x0, y, box.x1, std::min(box.y1, y + bandRows)};
+        if (!covered) toNative(dest, band, work.view());
+        PixmanImage dst = wrap({work.view(), PIXMAN_x8r8g8b8});
+        pixman_image_composite32(op, src, nullptr, dst.get(), band.x0, band.y0, 0, 0, 0, 0, band.width(),
+                                 band.height());
+        fromNative(work.view(), dest, band);
+    }
+}
+
+} // namespace
+
+void compositeImage(const BitmapView& dest, const BitmapView& source, const CGAffineTransform& sourceToDest,
+                    const CompositeOptions& options) {
+    const CGAffineTransform m0 = snapped(sourceToDest);
+    const double det = m0.a * m0.d - m0.b * m0.c;
+    if (source.width == 0 || source.height == 0 || det == 0 || !std::isfinite(det) || !std::isfinite(m0.tx) ||
+        !std::isfinite(m0.ty))
+        return;
+    const PixelBox box = destBox(dest, source, m0);
+    if (box.empty()) return;
+
+    Plan plan = planFor(m0, options);
+    CGAffineTransform m = m0;
+    OwnedBitmap reduced, native;
+    const Picture picture = prepareSource(source, plan, m, reduced, native);
+    PixmanImage src = wrap(picture);
+    setTransform(src.get(), m);
+    setFilter(src.get(), plan);
+    const bool aligned = isAxisAligned(m);
+    pixman_image_set_repeat(src.get(), aligned ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+    const bool covered =
+        aligned && (options.op == PIXMAN_OP_SRC || (options.op == PIXMAN_OP_OVER && isOpaque(source.layout)));
+    compositeInto(dest, box, src.get(), covered && options.op == PIXMAN_OP_OVER ? PIXMAN_OP_SRC : options.op,
+                  covered);
+}

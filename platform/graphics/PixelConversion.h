@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/graphics/PixelLayout.h"
+
+// pixman's fast paths want x8r8g8b8 (memory B G R X): XRGB and Gray pictures are converted to
+// it around compositing.
+
+// Integer BT.601 luma weights (77, 150, 29) / 256: white stays 255.
+inline uint8_t luma(uint8_t r, uint8_t g, uint8_t b) {
+    return uint8_t((77 * r + 150 * g + 29 * b + 128) >> 8);
+}
+
+// Pixels of box from an XRGB or Gray bitmap as B G R X into native, at its top left.
+void toNative(const BitmapView& source, PixelBox box, const BitmapView& native);
+// B G R X pixels written back into an XRGB or Gray bitmap at box.
+void fromNative(const BitmapView& native, const BitmapView& dest, PixelBox box);
