@@ -15,4 +15,8 @@ public:
     static std::shared_ptr<DispatchClock> current();
     // nullptr puts the system clock back.
     static void install(std::shared_ptr<DispatchClock> clock);
+
+protected:
+    // A clock whose time jumps calls this so that work now due gets a chance to run.
+    static void timeMoved();
 };

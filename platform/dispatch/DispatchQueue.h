@@ -34,5 +34,7 @@ protected:
     explicit DispatchQueue(std::string label) : label_(std::move(label)) {}
 
 private:
+    std::function<void()> deliverTo(std::function<void()> work);
+
     std::string label_;
 };

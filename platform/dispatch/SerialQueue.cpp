@@ -1,0 +1,57 @@
+#include "platform/dispatch/SerialQueue.h"
+
+#include "platform/dispatch/WorkerPool.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <latch>
+
+namespace {
+thread_local const SerialQueue* runningQueue = nullptr;
+}
+
+void SerialQueue::async(std::function<void()> work) {
+    bool startDrain = false;
+    {
+        std::lock_guard lock(mutex_);
+        pending_.push_back(std::move(work));
+        startDrain = !draining_;
+        draining_ = true;
+    }
+    if (startDrain) {
+        auto self = std::static_pointer_cast<SerialQueue>(shared_from_this());
+        WorkerPool::shared().submit([self] { self->drain(); });
+    }
+}
+
+void SerialQueue::sync(std::function<void()> work) {
+    if (runningQueue == this) {
+        std::fprintf(stderr, "sync onto serial queue \"%s\" from its own block would never return\n",
+                     label().c_str());
+        std::abort();
+    }
+    std::latch done(1);
+    async([&] {
+        work();
+        done.count_down();
+    });
+    done.wait();
+}
+
+void SerialQueue::drain() {
+    for (;;) {
+        std::function<void()> work;
+        {
+            std::lock_guard lock(mutex_);
+            if (pending_.empty()) {
+                draining_ = false;
+                return;
+            }
+            work = std::move(pending_.front());
+            pending_.pop_front();
+        }
+        runningQueue = this;
+        work();
+        runningQueue = nullptr;
+    }
+}
