@@ -25,11 +25,12 @@ struct HostWheel {
     bool shift = false;
 };
 
-// A touchpad's two-finger gesture since the previous one: scale factor and rotation in radians
-// (positive turns clockwise on screen).
+// A touchpad's two-finger gesture since the previous one: the change of the fingers' distance
+// in touchpad units (the view layer turns it into a scale) and the turn in radians (positive
+// turns clockwise on screen).
 struct HostMultiGesture {
     CGPoint center{};
-    double scale = 1;
+    double distanceDelta = 0;
     double rotation = 0;
 };
 

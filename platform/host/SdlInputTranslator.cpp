@@ -3,13 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// A touchpad pinch reports the change of the fingers' distance in touchpad units (0..1).
-// Spreading the fingers by a quarter of the pad doubles the size.
-constexpr double kMultiGestureScalePerUnit = 4.0;
-
-} // namespace
+namespace {} // namespace
 
 SdlInputTranslator::SdlInputTranslator(CGSize windowSize, CGSize screenSize, DeviceTypeLookup deviceType)
     : windowSize_(windowSize), screenSize_(screenSize), deviceType_(std::move(deviceType)) {}
@@ -74,8 +68,7 @@ std::vector<HostInputEvent> SdlInputTranslator::finger(const SDL_TouchFingerEven
 
 std::vector<HostInputEvent> SdlInputTranslator::multiGesture(const SDL_MultiGestureEvent& gesture) const {
     if (deviceType(gesture.touchId) == TouchDevice::Screen || gesture.numFingers < 2) return {};
-    const double scale = std::max(0.1, 1.0 + gesture.dDist * kMultiGestureScalePerUnit);
-    return {HostMultiGesture{fromNormalized(gesture.x, gesture.y), scale, gesture.dTheta}};
+    return {HostMultiGesture{fromNormalized(gesture.x, gesture.y), gesture.dDist, gesture.dTheta}};
 }
 
 CGPoint SdlInputTranslator::fromWindow(double x, double y) const {

@@ -84,8 +84,8 @@ std::string describe(const HostInputEvent& event) {
                       w->shift ? " shift" : "");
     } else {
         auto g = std::get<HostMultiGesture>(event);
-        std::snprintf(text, sizeof text, "gesture (%g,%g) scale %.2f rotation %.2f", g.center.x, g.center.y,
-                      g.scale, g.rotation);
+        std::snprintf(text, sizeof text, "gesture (%g,%g) distance %+.4f rotation %.2f", g.center.x,
+                      g.center.y, g.distanceDelta, g.rotation);
     }
     return text;
 }
@@ -153,11 +153,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"TouchpadPinchAndTurn",
              {multigesture(kTouchPad, 0.125f, 0.25f, 0.5f, 0.5f)},
              KMOD_NONE,
-             {"gesture (195,422) scale 1.50 rotation 0.25"}},
+             {"gesture (195,422) distance +0.1250 rotation 0.25"}},
         Case{"PushedMultigestureCounts",
              {multigesture(99, -0.0625f, 0, 0.25f, 0.5f)},
              KMOD_NONE,
-             {"gesture (97.5,422) scale 0.75 rotation 0.00"}},
+             {"gesture (97.5,422) distance -0.0625 rotation 0.00"}},
         Case{"TouchScreenMultigestureWouldCountTwice",
              {multigesture(kTouchScreen, 0.1f, 0.1f, 0.5f, 0.5f)},
              KMOD_NONE,

@@ -1,0 +1,11 @@
+#include "platform/host/HostServices.h"
+
+#include "platform/host/ExternalURLOpener.h"
+#include "platform/host/SettingsSheetView.h"
+#include "platform/ui/UIApplication.h"
+
+void HostServices::install() {
+    auto application = UIApplication::sharedApplication();
+    application->setExternalURLHandler([](const std::string& url) { return ExternalURLOpener::open(url); });
+    application->setSettingsHandler([] { SettingsSheetView::showOnKeyWindow(); });
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/host/PrivacyStore.h"
+#include "platform/ui/UIView.h"
+
+#include <functional>
+#include <map>
+
+class PrivacySwitch;
+class UIButton;
+
+// The platform's settings page of the application: one switch per protected service, kept in
+// the PrivacyStore as it is flipped, and a Done button that closes the sheet.
+class SettingsSheetView : public UIView {
+public:
+    explicit SettingsSheetView(const CGRect& frame);
+
+    // Opens the sheet on top of the key window (once: a second call while open does nothing).
+    static void showOnKeyWindow();
+
+    std::shared_ptr<PrivacySwitch> switchFor(PrivacyService service) const { return switches_.at(service); }
+    std::shared_ptr<UIButton> doneButton() const { return doneButton_; }
+
+private:
+    void addRow(std::shared_ptr<UIView> card, PrivacyService service, const char* title, double y);
+
+    std::map<PrivacyService, std::shared_ptr<PrivacySwitch>> switches_;
+    std::shared_ptr<UIButton> doneButton_;
+};

@@ -1,0 +1,54 @@
+#include "platform/host/SystemPrompt.h"
+
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/host/SystemPromptView.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UIApplicationManifest.h"
+#include "platform/ui/UIWindow.h"
+
+namespace {
+
+std::optional<bool> automaticAnswer;
+
+std::string messageFor(PrivacyService service) {
+    auto manifest = UIApplicationManifest::loadFromMainBundle().manifest;
+    if (manifest)
+        if (auto sentence = manifest->usageDescription(PrivacyStore::keyFor(service))) return *sentence;
+    return {};
+}
+
+void finish(const SystemPrompt::Completion& completion, PrivacyAuthorizationStatus status) {
+    if (completion) DispatchQueue::main()->async([completion, status] { completion(status); });
+}
+
+PrivacyAuthorizationStatus remember(PrivacyService service, bool allowed) {
+    const auto status = allowed ? PrivacyAuthorizationStatus::Authorized : PrivacyAuthorizationStatus::Denied;
+    // An answer that cannot be stored still counts for this request; the user is asked again later.
+    (void)PrivacyStore::forCurrentUser().setStatus(service, status);
+    return status;
+}
+
+} // namespace
+
+std::string SystemPrompt::titleFor(PrivacyService service) {
+    return service == PrivacyService::Camera ? "\u201CToonbooth\u201D Would Like to Access the Camera"
+                                             : "\u201CToonbooth\u201D Would Like to Access Your Photos";
+}
+
+void SystemPrompt::setAutomaticAnswerForTesting(std::optional<bool> allow) {
+    automaticAnswer = allow;
+}
+
+void SystemPrompt::requestAuthorization(PrivacyService service, Completion completion) {
+    const auto kept = PrivacyStore::forCurrentUser().status(service);
+    if (kept != PrivacyAuthorizationStatus::NotDetermined) return finish(completion, kept);
+    if (automaticAnswer) return finish(completion, remember(service, *automaticAnswer));
+
+    auto window = UIApplication::sharedApplication()->keyWindow();
+    if (!window) return finish(completion, PrivacyAuthorizationStatus::NotDetermined);
+    auto prompt =
+        std::make_shared<SystemPromptView>(window->bounds(), titleFor(service), messageFor(service));
+    prompt->setAnswerHandler(
+        [service, completion](bool allowed) { finish(completion, remember(service, allowed)); });
+    window->addSubview(prompt);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/ui/UIView.h"
+
+#include <functional>
+#include <string>
+
+class UIButton;
+
+// The platform's permission question: a card over a dimmed screen with a title, the
+// application's reason and two buttons, "Don’t Allow" and "OK". The dimmed screen takes every
+// touch, so nothing beneath can be used while the question is open.
+class SystemPromptView : public UIView {
+public:
+    SystemPromptView(const CGRect& frame, const std::string& title, const std::string& message);
+
+    // Called once with the user's choice; the view removes itself first.
+    void setAnswerHandler(std::function<void(bool allowed)> handler) { answerHandler_ = std::move(handler); }
+
+    std::shared_ptr<UIButton> allowButton() const { return allowButton_; }
+    std::shared_ptr<UIButton> denyButton() const { return denyButton_; }
+
+private:
+    void answer(bool allowed);
+
+    std::shared_ptr<UIButton> allowButton_;
+    std::shared_ptr<UIButton> denyButton_;
+    std::function<void(bool allowed)> answerHandler_;
+};

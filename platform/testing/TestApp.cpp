@@ -1,0 +1,240 @@
+#include "platform/testing/TestApp.h"
+
+#include "platform/dispatch/Clock.h"
+#include "platform/dispatch/MainLoop.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/host/HostInputRouter.h"
+#include "platform/host/HostServices.h"
+#include "platform/host/SystemPrompt.h"
+#include "platform/hud/ProgressHUD.h"
+#include "platform/testing/TestEnvironment.h"
+#include "platform/testing/ViewFinder.h"
+#include "platform/ui/FontRegistry.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UIApplicationLauncher.h"
+#include "platform/ui/UIControl.h"
+#include "platform/ui/UIEventDispatcher.h"
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UISlider.h"
+#include "platform/ui/UIView.h"
+#include "platform/ui/UIViewController.h"
+#include "platform/ui/UIWindow.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace {
+
+// A frame: the step in which advance() moves the clock.
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// Between the two taps of a double tap, well inside any double-tap interval.
+constexpr double kDoubleTapGapSeconds = 0.1;
+// 2024-01-01 00:00:00 UTC: works get believable names.
+constexpr std::chrono::seconds kStartWallTime{1704067200};
+
+std::shared_ptr<UIViewController> frontOf(std::shared_ptr<UIViewController> controller) {
+    while (controller) {
+        if (auto presented = controller->presentedViewController()) {
+            controller = presented;
+        } else if (auto navigation = std::dynamic_pointer_cast<UINavigationController>(controller)) {
+            auto top = navigation->topViewController();
+            if (!top) return controller;
+            controller = top;
+        } else {
+            return controller;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TestApp::TestApp(TestAppOptions options) : environment_(std::make_unique<TestEnvironment>()) {
+    if (options.manualClock) {
+        clock_ = std::make_shared<ManualClock>(kStartWallTime);
+        DispatchClock::install(clock_);
+    }
+    UIView::setAnimationsEnabled(!options.instantAnimations);
+    SystemPrompt::setAutomaticAnswerForTesting(options.privacyAnswer);
+    if (!options.bundlePath.empty()) Bundle::setMainBundlePath(options.bundlePath);
+    FontRegistry::useOnlyRegisteredFonts();
+
+    host_ = std::make_unique<HeadlessHost>();
+    router_ = std::make_unique<HostInputRouter>();
+    host_->setInputHandler([this](const HostInputEvent& event) { router_->deliver(event); });
+    HostServices::install();
+    UIApplication::sharedApplication()->setExternalURLHandler([this](const std::string& url) {
+        openedURLs_.push_back(url);
+        return true;
+    });
+    if (auto error = UIApplicationLauncher::launch(options.delegateClassName)) launchError_ = *error;
+    runUntilIdle();
+}
+
+TestApp::~TestApp() {
+    ProgressHUD::resetForTesting();
+    SystemPrompt::setAutomaticAnswerForTesting(std::nullopt);
+    DispatchMainLoop::runUntilIdle(std::chrono::seconds(5));
+    DispatchMainLoop::discardPendingForTesting();
+    UIApplication::sharedApplication()->resetForTesting();
+    router_.reset();
+    host_.reset();
+    UIView::setAnimationsEnabled(true);
+    if (clock_) DispatchClock::install(nullptr);
+}
+
+const std::string& TestApp::homePath() const {
+    return environment_->home();
+}
+
+bool TestApp::runUntilIdle() {
+    return host_->runUntilIdle();
+}
+
+void TestApp::advance(double seconds) {
+    if (!clock_) return;
+    const auto total = std::chrono::nanoseconds(std::llround(seconds * 1e9));
+    const auto frame = std::chrono::nanoseconds(std::llround(kFrameSeconds * 1e9));
+    for (auto moved = std::chrono::nanoseconds(0); moved < total; moved += frame) {
+        clock_->advance(std::min(frame, total - moved));
+        host_->runUntilIdle();
+    }
+}
+
+std::shared_ptr<UIWindow> TestApp::window() const {
+    return UIApplication::sharedApplication()->keyWindow();
+}
+
+std::shared_ptr<UIViewController> TestApp::topViewController() const {
+    auto w = window();
+    return w ? frontOf(w->rootViewController()) : nullptr;
+}
+
+std::shared_ptr<UIView> TestApp::viewWithAccessibilityIdentifier(const std::string& identifier) const {
+    return ViewFinder::find(window(),
+                            [&](const UIView& v) { return v.accessibilityIdentifier() == identifier; });
+}
+
+std::shared_ptr<UIView> TestApp::outlet(const std::string& name) const {
+    auto top = topViewController();
+    return top ? ViewFinder::outlet(*top, name) : nullptr;
+}
+
+std::shared_ptr<UIControl> TestApp::controlWithAction(const std::string& selector) const {
+    auto found = ViewFinder::find(window(), [&](const UIView& v) {
+        auto control = dynamic_cast<const UIControl*>(&v);
+        if (!control) return false;
+        auto selectors = control->selectorsForControlEvents(UIControlEventAllEvents);
+        return std::find(selectors.begin(), selectors.end(), selector) != selectors.end();
+    });
+    return std::dynamic_pointer_cast<UIControl>(found);
+}
+
+std::shared_ptr<UIView> TestApp::viewWithText(const std::string& text) const {
+    return ViewFinder::find(window(), [&](const UIView& v) { return ViewFinder::textOf(v) == text; });
+}
+
+CGPoint TestApp::centerOf(const std::shared_ptr<UIView>& view) const {
+    if (!view) return CGPointMake(-1, -1);
+    const CGRect b = view->bounds();
+    return view->convertPointToView(CGPointMake(CGRectGetMidX(b), CGRectGetMidY(b)), nullptr);
+}
+
+void TestApp::touch(int phase, CGPoint point, int tapCount) {
+    host_->deliver(HostTouch{static_cast<HostTouchPhase>(phase), kMouseTouchId, point, tapCount});
+}
+
+void TestApp::tap(const std::shared_ptr<UIView>& view) {
+    tap(centerOf(view));
+}
+
+void TestApp::tap(CGPoint point) {
+    touch(static_cast<int>(HostTouchPhase::Began), point);
+    touch(static_cast<int>(HostTouchPhase::Ended), point);
+    runUntilIdle();
+}
+
+void TestApp::doubleTap(const std::shared_ptr<UIView>& view) {
+    doubleTap(centerOf(view));
+}
+
+void TestApp::doubleTap(CGPoint point) {
+    touch(static_cast<int>(HostTouchPhase::Began), point, 1);
+    touch(static_cast<int>(HostTouchPhase::Ended), point, 1);
+    advance(kDoubleTapGapSeconds);
+    touch(static_cast<int>(HostTouchPhase::Began), point, 2);
+    touch(static_cast<int>(HostTouchPhase::Ended), point, 2);
+    runUntilIdle();
+}
+
+void TestApp::drag(CGPoint from, CGPoint to, int steps) {
+    steps = std::max(1, steps);
+    touch(static_cast<int>(HostTouchPhase::Began), from);
+    for (int i = 1; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        advance(kFrameSeconds);
+        touch(static_cast<int>(HostTouchPhase::Moved),
+              CGPointMake(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t));
+    }
+    touch(static_cast<int>(HostTouchPhase::Ended), to);
+    runUntilIdle();
+}
+
+void TestApp::pinch(const std::shared_ptr<UIView>& view, double scale, int steps) {
+    steps = std::max(1, steps);
+    // The distance change that the view layer turns into this step's factor.
+    const double perStep = (std::pow(scale, 1.0 / steps) - 1) / UIEventDispatcher::kMultigesturePinchGain;
+    for (int i = 0; i < steps; ++i)
+        host_->deliver(HostMultiGesture{centerOf(view), perStep, 0});
+    runUntilIdle();
+    advance(2 * UIEventDispatcher::kStepQuietSeconds); // the gesture ends when the touchpad is quiet
+}
+
+void TestApp::rotate(const std::shared_ptr<UIView>& view, double radians, int steps) {
+    steps = std::max(1, steps);
+    for (int i = 0; i < steps; ++i)
+        host_->deliver(HostMultiGesture{centerOf(view), 0, radians / steps});
+    runUntilIdle();
+    advance(2 * UIEventDispatcher::kStepQuietSeconds);
+}
+
+void TestApp::wheel(CGPoint point, double dy, bool shift) {
+    host_->deliver(HostWheel{point, 0, dy, shift});
+    runUntilIdle();
+}
+
+void TestApp::moveSlider(const std::shared_ptr<UISlider>& slider, float value) {
+    if (!slider) return;
+    // Grab the thumb where it stands and drag it to where the value puts it.
+    const CGPoint from = slider->thumbCenter();
+    const CGRect b = slider->bounds();
+    const float span = slider->maximumValue() - slider->minimumValue();
+    const double fraction = span > 0 ? std::clamp((value - slider->minimumValue()) / span, 0.0f, 1.0f) : 0.0;
+    const double x =
+        b.origin.x + UISlider::kThumbDiameter / 2 + fraction * (b.size.width - UISlider::kThumbDiameter);
+    drag(slider->convertPointToView(from, nullptr),
+         slider->convertPointToView(CGPointMake(x, from.y), nullptr));
+}
+
+bool TestApp::tapAlertAction(const std::string& title) {
+    auto button = ViewFinder::find(window(), [&](const UIView& v) {
+        return dynamic_cast<const UIControl*>(&v) && ViewFinder::textOf(v) == title;
+    });
+    if (!button) return false;
+    tap(button);
+    return true;
+}
+
+ProgressHUDMode TestApp::hudMode() const {
+    return ProgressHUD::mode();
+}
+
+std::string TestApp::hudText() const {
+    return ProgressHUD::text();
+}
+
+bool TestApp::screenshotPNG(const std::string& path) {
+    host_->screen().render();
+    return host_->screen().writePNG(path);
+}

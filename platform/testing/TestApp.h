@@ -1,0 +1,109 @@
+#pragma once
+
+#include "platform/dispatch/ManualClock.h"
+#include "platform/graphics/CGGeometry.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/hud/ProgressHUDStyle.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class UIControl;
+class UISlider;
+class UIView;
+class UIViewController;
+class UIWindow;
+class HostInputRouter;
+class TestEnvironment;
+
+struct TestAppOptions {
+    // The bundle folder holding Info.json and the storyboard; empty: the build's own bundle.
+    std::string bundlePath;
+    // As registered with UIApplicationClassRegistry.
+    std::string delegateClassName = "AppDelegate";
+    // Time stands still until advance(); otherwise the real clocks run.
+    bool manualClock = true;
+    // Changes show at once; with false, animations run as advance() moves the clock.
+    bool instantAnimations = true;
+    // Permission prompts answered at once (true allows); nullopt shows them.
+    std::optional<bool> privacyAnswer;
+};
+
+// Boots the application headless, in a fresh temporary home, and drives it as a user would:
+// input goes through the same path as the window's. One TestApp at a time.
+//
+//   TestApp app({.bundlePath = fixtures, .delegateClassName = "TestAppDelegate"});
+//   ASSERT_TRUE(app.launched()) << app.launchError();
+//   app.tap(app.controlWithAction("btnNext:"));
+//   app.advance(0.5);
+//   EXPECT_EQ(app.topViewController()->title(), "Second");
+class TestApp {
+public:
+    explicit TestApp(TestAppOptions options = {});
+    ~TestApp();
+    TestApp(const TestApp&) = delete;
+    TestApp& operator=(const TestApp&) = delete;
+
+    bool launched() const { return launchError_.empty(); }
+    const std::string& launchError() const { return launchError_; }
+    // The temporary home; XDG data, config and pictures folders lie inside it.
+    const std::string& homePath() const;
+    // Null when the real clock runs.
+    const std::shared_ptr<ManualClock>& clock() const { return clock_; }
+
+    // Main queue and time.
+    bool runUntilIdle();
+    // Moves the clock in frame-sized steps, running what falls due (timers, animations).
+    void advance(double seconds);
+
+    // Finding things on screen.
+    std::shared_ptr<UIWindow> window() const;
+    // The screen in front: the top of the navigation stack or what is presented over it.
+    std::shared_ptr<UIViewController> topViewController() const;
+    std::shared_ptr<UIView> viewWithAccessibilityIdentifier(const std::string& identifier) const;
+    // The view the storyboard connected to the top controller's outlet.
+    std::shared_ptr<UIView> outlet(const std::string& name) const;
+    // The first visible control that sends this selector.
+    std::shared_ptr<UIControl> controlWithAction(const std::string& selector) const;
+    // The first visible view showing this title or text (buttons, labels).
+    std::shared_ptr<UIView> viewWithText(const std::string& text) const;
+
+    // Input, in window points.
+    void tap(const std::shared_ptr<UIView>& view);
+    void tap(CGPoint point);
+    void doubleTap(const std::shared_ptr<UIView>& view);
+    void doubleTap(CGPoint point);
+    void drag(CGPoint from, CGPoint to, int steps = 10);
+    // Pinch and rotation as a touchpad sends them, about the view's centre, in steps.
+    void pinch(const std::shared_ptr<UIView>& view, double scale, int steps = 5);
+    void rotate(const std::shared_ptr<UIView>& view, double radians, int steps = 5);
+    void wheel(CGPoint point, double dy, bool shift = false);
+    // Drags the slider's thumb to the value's position with a touch.
+    void moveSlider(const std::shared_ptr<UISlider>& slider, float value);
+
+    // Alerts and overlays.
+    // Taps the button of the front alert (or system prompt) with this title; false when none.
+    bool tapAlertAction(const std::string& title);
+    ProgressHUDMode hudMode() const;
+    std::string hudText() const;
+
+    // Links handed to the desktop, in order (nothing is opened for real).
+    const std::vector<std::string>& openedURLs() const { return openedURLs_; }
+
+    // The screen as drawn now, 780 x 1688 pixels.
+    bool screenshotPNG(const std::string& path);
+    HostScreen& screen() { return host_->screen(); }
+
+private:
+    CGPoint centerOf(const std::shared_ptr<UIView>& view) const;
+    void touch(int phase, CGPoint point, int tapCount = 1);
+
+    std::unique_ptr<TestEnvironment> environment_;
+    std::shared_ptr<ManualClock> clock_;
+    std::unique_ptr<HeadlessHost> host_;
+    std::unique_ptr<HostInputRouter> router_;
+    std::vector<std::string> openedURLs_;
+    std::string launchError_;
+};

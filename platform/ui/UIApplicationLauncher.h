@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The launch that UIApplicationMain and the test driver share, on the main thread:
+//  1. read the manifest (bundle "Info.json") and register its fonts;
+//  2. make the application delegate by its registered name and send didFinishLaunchingWithOptions;
+//  3. ask the delegate for the configuration of the one window scene and look its name up in the
+//     manifest: the scene delegate class and the storyboard;
+//  4. make the scene and its delegate, a window of the screen's size whose root is the
+//     storyboard's initial controller, and give the delegate that window;
+//  5. send willConnectToSession, show the window (key and visible), then
+//     sceneWillEnterForeground and sceneDidBecomeActive.
+class UIApplicationLauncher {
+public:
+    // nullopt on success, else one line saying what is missing or wrong.
+    static std::optional<std::string> launch(const std::string& delegateClassName);
+};

@@ -1,0 +1,219 @@
+#include "platform/testing/TestApp.h"
+
+#include "HostTestScreen.h"
+#include "platform/host/PrivacyStore.h"
+#include "platform/host/PrivacySwitch.h"
+#include "platform/host/SystemPrompt.h"
+#include "platform/hud/ProgressHUD.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIScene.h"
+#include "platform/ui/UIWindow.h"
+
+#include <cairo.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TestAppTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { registerHostTestClasses(); }
+
+    void SetUp() override {
+        app = std::make_unique<TestApp>(
+            TestAppOptions{.bundlePath = hostTestBundlePath(), .delegateClassName = "HostTestAppDelegate"});
+        ASSERT_TRUE(app->launched()) << app->launchError();
+    }
+    void TearDown() override { app.reset(); }
+
+    std::shared_ptr<HostTestScreen> screen() const {
+        return std::dynamic_pointer_cast<HostTestScreen>(app->topViewController());
+    }
+    std::string countText() const { return screen()->lblCount.lock()->text(); }
+
+    std::unique_ptr<TestApp> app;
+};
+
+TEST_F(TestAppTest, LaunchBuildsTheSceneFromTheManifest) {
+    auto application = UIApplication::sharedApplication();
+    ASSERT_EQ(application->connectedScenes().size(), 1u);
+    auto scene = application->connectedScenes().front();
+    auto sceneDelegate = std::dynamic_pointer_cast<HostTestSceneDelegate>(scene->delegate());
+    ASSERT_TRUE(sceneDelegate);
+    EXPECT_EQ(sceneDelegate->events,
+              (std::vector<std::string>{"willConnect", "willEnterForeground", "didBecomeActive"}));
+    EXPECT_EQ(sceneDelegate->window(), app->window());
+    EXPECT_TRUE(app->window()->isKeyWindow());
+    EXPECT_EQ(scene->session()->configuration()->name(), "Default Configuration");
+    EXPECT_EQ(scene->session()->configuration()->storyboardName(), "HostTest");
+    EXPECT_TRUE(std::dynamic_pointer_cast<UINavigationController>(app->window()->rootViewController()));
+    ASSERT_TRUE(screen());
+    EXPECT_EQ(screen()->title(), "First");
+    auto delegate = std::dynamic_pointer_cast<HostTestAppDelegate>(application->delegate());
+    ASSERT_TRUE(delegate);
+    EXPECT_EQ(delegate->launches, 1);
+}
+
+TEST_F(TestAppTest, FindsViewsByIdentifierOutletActionAndText) {
+    auto byIdentifier = app->viewWithAccessibilityIdentifier("count");
+    ASSERT_TRUE(byIdentifier);
+    EXPECT_EQ(byIdentifier, app->outlet("lblCount"));
+    EXPECT_EQ(app->outlet("viewDot"), screen()->viewDot.lock());
+    EXPECT_EQ(app->controlWithAction("btnTap:"), app->viewWithAccessibilityIdentifier("tap"));
+    EXPECT_EQ(app->viewWithText("Tap me"), app->viewWithAccessibilityIdentifier("tap"));
+    EXPECT_FALSE(app->outlet("noSuchOutlet"));
+    EXPECT_FALSE(app->controlWithAction("noSuchAction:"));
+    EXPECT_FALSE(app->viewWithAccessibilityIdentifier("second")) << "not on screen";
+}
+
+TEST_F(TestAppTest, TapsReachButtonsAndSeguesPush) {
+    app->tap(app->controlWithAction("btnTap:"));
+    app->tap(app->viewWithAccessibilityIdentifier("tap"));
+    EXPECT_EQ(countText(), "Taps: 2");
+    app->tap(CGPointMake(5, 840)); // empty screen
+    EXPECT_EQ(screen()->taps, 2);
+
+    app->tap(app->controlWithAction("btnNext:"));
+    app->advance(1.0);
+    ASSERT_TRUE(app->topViewController());
+    EXPECT_EQ(app->topViewController()->title(), "Second");
+    EXPECT_TRUE(app->viewWithAccessibilityIdentifier("second"));
+}
+
+TEST_F(TestAppTest, OverlayTakesTouchesUntilDismissed) {
+    app->tap(app->controlWithAction("btnBusy:"));
+    EXPECT_EQ(app->hudMode(), ProgressHUDMode::Spinner);
+    app->tap(app->viewWithAccessibilityIdentifier("tap"));
+    app->drag(CGPointMake(195, 500), CGPointMake(250, 560));
+    EXPECT_EQ(screen()->taps, 0);
+    EXPECT_EQ(screen()->dotOffset, CGPointZero);
+
+    ProgressHUD::showError("Capture image again!");
+    app->advance(2.9);
+    EXPECT_EQ(app->hudText(), "Capture image again!");
+    app->tap(app->viewWithAccessibilityIdentifier("tap"));
+    EXPECT_EQ(screen()->taps, 0);
+    app->advance(0.2);
+    EXPECT_EQ(app->hudMode(), ProgressHUDMode::Hidden);
+    app->tap(app->viewWithAccessibilityIdentifier("tap"));
+    EXPECT_EQ(screen()->taps, 1);
+}
+
+TEST_F(TestAppTest, GesturesReachTheCanvas) {
+    auto dot = app->outlet("viewDot");
+    const CGPoint start = dot->convertPointToView(CGPointMake(40, 40), nullptr);
+    app->drag(start, CGPointMake(start.x + 60, start.y - 40), 12);
+    EXPECT_NEAR(screen()->dotOffset.x, 60, 0.5);
+    EXPECT_NEAR(screen()->dotOffset.y, -40, 0.5);
+
+    auto canvas = app->outlet("viewCanvas");
+    app->pinch(canvas, 1.5);
+    app->pinch(canvas, 1.2);
+    EXPECT_NEAR(screen()->scale, 1.8, 1e-6);
+    app->rotate(canvas, 0.5);
+    EXPECT_NEAR(screen()->rotation, 0.5, 1e-6);
+    app->doubleTap(canvas);
+    EXPECT_EQ(screen()->doubleTaps, 1);
+}
+
+TEST_F(TestAppTest, WheelPinchesAndShiftWheelTurns) {
+    auto canvas = app->outlet("viewCanvas");
+    const CGPoint center = canvas->convertPointToView(CGPointMake(175, 210), nullptr);
+    app->wheel(center, 2);
+    app->advance(1.0);
+    EXPECT_NEAR(screen()->scale, 1.21, 1e-6);
+    app->wheel(center, 1, true);
+    app->advance(1.0);
+    EXPECT_GT(screen()->rotation, 0);
+}
+
+TEST_F(TestAppTest, SettingsSheetSwitchesPermissions) {
+    app->tap(app->controlWithAction("btnSettings:"));
+    auto cameraSwitch =
+        std::dynamic_pointer_cast<PrivacySwitch>(app->viewWithAccessibilityIdentifier("Camera"));
+    ASSERT_TRUE(cameraSwitch);
+    EXPECT_FALSE(cameraSwitch->isOn());
+    app->tap(cameraSwitch);
+    EXPECT_TRUE(cameraSwitch->isOn());
+    EXPECT_EQ(PrivacyStore::forCurrentUser().status(PrivacyService::Camera),
+              PrivacyAuthorizationStatus::Authorized);
+    app->tap(cameraSwitch);
+    EXPECT_EQ(PrivacyStore::forCurrentUser().status(PrivacyService::Camera),
+              PrivacyAuthorizationStatus::Denied);
+    EXPECT_EQ(PrivacyStore::forCurrentUser().status(PrivacyService::Photos),
+              PrivacyAuthorizationStatus::NotDetermined);
+    EXPECT_TRUE(app->tapAlertAction("Done"));
+    EXPECT_FALSE(app->viewWithAccessibilityIdentifier("Camera"));
+    app->tap(app->viewWithAccessibilityIdentifier("tap"));
+    EXPECT_EQ(screen()->taps, 1);
+}
+
+TEST_F(TestAppTest, PermissionIsAskedOnceAndRemembered) {
+    std::vector<PrivacyAuthorizationStatus> answers;
+    auto record = [&answers](PrivacyAuthorizationStatus status) { answers.push_back(status); };
+    SystemPrompt::requestAuthorization(PrivacyService::Camera, record);
+    app->runUntilIdle();
+    ASSERT_TRUE(app->viewWithText(SystemPrompt::titleFor(PrivacyService::Camera)));
+    EXPECT_TRUE(app->viewWithText("The test takes no pictures."));
+    EXPECT_TRUE(answers.empty());
+    // The question takes every touch until answered.
+    app->tap(app->viewWithAccessibilityIdentifier("tap"));
+    EXPECT_EQ(screen()->taps, 0);
+    EXPECT_TRUE(app->tapAlertAction("Don\u2019t Allow"));
+    EXPECT_EQ(answers, std::vector{PrivacyAuthorizationStatus::Denied});
+    EXPECT_FALSE(app->viewWithText(SystemPrompt::titleFor(PrivacyService::Camera)));
+
+    SystemPrompt::requestAuthorization(PrivacyService::Camera, record);
+    app->runUntilIdle();
+    EXPECT_FALSE(app->viewWithText(SystemPrompt::titleFor(PrivacyService::Camera))) << "asked only once";
+    EXPECT_EQ(answers.back(), PrivacyAuthorizationStatus::Denied);
+
+    SystemPrompt::requestAuthorization(PrivacyService::Photos, record);
+    app->runUntilIdle();
+    EXPECT_TRUE(app->tapAlertAction("OK"));
+    EXPECT_EQ(answers.back(), PrivacyAuthorizationStatus::Authorized);
+    EXPECT_EQ(PrivacyStore::forCurrentUser().status(PrivacyService::Photos),
+              PrivacyAuthorizationStatus::Authorized);
+}
+
+TEST_F(TestAppTest, LinksAreHandedToTheDesktop) {
+    std::vector<bool> results;
+    auto application = UIApplication::sharedApplication();
+    application->openURL(*NSURL::URLWithString("https://example.com/app?mt=8"), {},
+                         [&results](bool taken) { results.push_back(taken); });
+    app->runUntilIdle();
+    EXPECT_EQ(app->openedURLs(), std::vector<std::string>{"https://example.com/app?mt=8"});
+    EXPECT_EQ(results, std::vector<bool>{true});
+    application->openURL(*NSURL::URLWithString(UIApplicationOpenSettingsURLString));
+    app->runUntilIdle();
+    EXPECT_TRUE(app->viewWithAccessibilityIdentifier("Photos")) << "the settings sheet";
+    EXPECT_EQ(app->openedURLs().size(), 1u);
+}
+
+TEST_F(TestAppTest, ScreenshotShowsTheScreen) {
+    const std::string path = app->homePath() + "/screen.png";
+    ASSERT_TRUE(app->screenshotPNG(path));
+    cairo_surface_t* image = cairo_image_surface_create_from_png(path.c_str());
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(image), 780);
+    EXPECT_EQ(cairo_image_surface_get_height(image), 1688);
+    // Near the left edge of the blue button, clear of its title.
+    auto button = app->viewWithAccessibilityIdentifier("tap");
+    const CGPoint probe = button->convertPointToView(CGPointMake(8, 25), nullptr);
+    const uint8_t* pixel = cairo_image_surface_get_data(image) +
+                           static_cast<int>(probe.y * 2) * cairo_image_surface_get_stride(image) +
+                           static_cast<int>(probe.x * 2) * 4;
+    EXPECT_GT(pixel[0], 200); // blue
+    EXPECT_LT(pixel[2], 80);  // red
+    cairo_surface_destroy(image);
+}
+
+TEST(TestAppLaunch, ReportsWhatIsMissing) {
+    registerHostTestClasses();
+    TestApp unknown({.bundlePath = hostTestBundlePath(), .delegateClassName = "NoSuchDelegate"});
+    EXPECT_FALSE(unknown.launched());
+    EXPECT_NE(unknown.launchError().find("NoSuchDelegate"), std::string::npos) << unknown.launchError();
+}
+
+} // namespace
