@@ -8,6 +8,7 @@
 class Bundle {
 public:
     static Bundle& mainBundle();
+    // An empty path puts the default back.
     static void setMainBundlePath(std::string path);
 
     std::string bundlePath() const;

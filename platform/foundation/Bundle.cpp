@@ -1,0 +1,54 @@
+#include "platform/foundation/Bundle.h"
+
+#include "platform/foundation/FileManager.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+
+namespace {
+
+struct BundleLocation {
+    std::mutex mutex;
+    std::string overridePath;
+};
+
+BundleLocation& location() {
+    static auto* instance = new BundleLocation; // resources may be looked up while the process exits
+    return *instance;
+}
+
+std::string besideExecutable() {
+    std::error_code code;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", code);
+    return code ? "bundle" : (exe.parent_path() / "bundle").string();
+}
+
+} // namespace
+
+Bundle& Bundle::mainBundle() {
+    static Bundle bundle;
+    return bundle;
+}
+
+void Bundle::setMainBundlePath(std::string path) {
+    std::lock_guard lock(location().mutex);
+    location().overridePath = std::move(path);
+}
+
+std::string Bundle::bundlePath() const {
+    {
+        std::lock_guard lock(location().mutex);
+        if (!location().overridePath.empty()) return location().overridePath;
+    }
+    const char* env = std::getenv("TOONBOOTH_BUNDLE");
+    return env && *env ? env : besideExecutable();
+}
+
+std::optional<std::string> Bundle::pathForResource(const std::string& name, const std::string& type) const {
+    if (name.empty()) return std::nullopt;
+    std::string extension = type.starts_with(".") ? type.substr(1) : type;
+    std::string path = bundlePath() + "/" + name + (extension.empty() ? "" : "." + extension);
+    if (!FileManager::defaultManager().fileExistsAtPath(path)) return std::nullopt;
+    return path;
+}

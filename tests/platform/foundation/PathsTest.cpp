@@ -1,0 +1,51 @@
+#include "TempFolder.h"
+#include "platform/foundation/AppPaths.h"
+#include "platform/foundation/FileManager.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PathsTest, FoldersFollowXdgVariablesElseHome) {
+    struct Case {
+        const char* variable;
+        const char* value; // "$T" stands for the temp folder; nullptr unsets
+        std::function<std::string()> lookup;
+        const char* expected; // below the temp folder
+    };
+    const Case cases[] = {
+        {"XDG_DATA_HOME", "$T/data", AppPaths::documents, "data/toonbooth/Documents"},
+        {"XDG_DATA_HOME", nullptr, AppPaths::documents, "home/.local/share/toonbooth/Documents"},
+        {"XDG_DATA_HOME", "relative/ignored", AppPaths::documents, "home/.local/share/toonbooth/Documents"},
+        {"XDG_CONFIG_HOME", "$T/config", AppPaths::config, "config/toonbooth"},
+        {"XDG_CONFIG_HOME", nullptr, AppPaths::config, "home/.config/toonbooth"},
+        {"XDG_PICTURES_DIR", "$T/photos", AppPaths::pictures, "photos"},
+        {"XDG_PICTURES_DIR", nullptr, AppPaths::pictures, "home/Pictures"},
+    };
+    for (const auto& c : cases) {
+        TempFolder temp;
+        temp.setEnv("HOME", temp.path("home").c_str());
+        std::string value = c.value ? c.value : "";
+        if (value.starts_with("$T")) value = temp.path() + value.substr(2);
+        temp.setEnv(c.variable, c.value ? value.c_str() : nullptr);
+        EXPECT_EQ(c.lookup(), temp.path(c.expected)) << c.variable << "=" << value;
+    }
+}
+
+TEST(PathsTest, DocumentsIsCreatedOnDemandAndIsWhatTheFileManagerReports) {
+    TempFolder temp;
+    temp.setEnv("XDG_DATA_HOME", temp.path("deep/data").c_str());
+    std::string documents = temp.path("deep/data/toonbooth/Documents");
+    ASSERT_FALSE(std::filesystem::exists(documents));
+
+    auto urls = FileManager::defaultManager().URLsForDirectory(NSSearchPathDirectory::NSDocumentDirectory);
+    ASSERT_FALSE(urls.empty());
+    EXPECT_EQ(urls.front().path(), documents);
+    EXPECT_TRUE(std::filesystem::is_directory(documents));
+    EXPECT_EQ(NSSearchPathForDirectoriesInDomains(NSSearchPathDirectory::NSDocumentDirectory,
+                                                  NSSearchPathDomainMask::NSUserDomainMask, true),
+              std::vector<std::string>{documents});
+}
+
+} // namespace
