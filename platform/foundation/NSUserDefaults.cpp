@@ -11,7 +11,7 @@ constexpr size_t kMaxFileBytes = 16 << 20;
 
 NSUserDefaults& NSUserDefaults::standardUserDefaults() {
     // Never destroyed: background work may still read settings while the process exits.
-    static auto* defaults = new NSUserDefaults(AppPaths::config() + "/defaults.json");
+    static auto* defaults = new NSUserDefaults("");
     return *defaults;
 }
 
@@ -63,6 +63,7 @@ void NSUserDefaults::resetForTesting(std::string filePath) {
 void NSUserDefaults::loadIfNeeded() {
     if (loaded_) return;
     loaded_ = true;
+    if (path_.empty()) path_ = AppPaths::config() + "/defaults.json";
     values_ = nlohmann::json::object();
     auto bytes = FileManager::defaultManager().readFile(path_, kMaxFileBytes);
     if (!bytes) return;

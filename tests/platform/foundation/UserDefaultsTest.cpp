@@ -51,6 +51,7 @@ TEST_F(UserDefaultsTest, DamagedFileReadsAsEmptyAndIsKeptUntilAChange) {
 TEST_F(UserDefaultsTest, StandardDefaultsLiveInTheConfigFolder) {
     temp.setEnv("XDG_CONFIG_HOME", temp.path("xdg").c_str());
     auto& defaults = NSUserDefaults::standardUserDefaults();
+    defaults.resetForTesting("");
     defaults.setObject("isFirstTime", "isFirstTime");
     EXPECT_TRUE(defaults.synchronize());
     EXPECT_EQ(nlohmann::json::parse(temp.read("xdg/toonbooth/defaults.json"))["isFirstTime"], "isFirstTime");
