@@ -6,7 +6,7 @@
 namespace {
 
 // Column sums first: a plain add over whole rows, which the compiler vectorises.
-void addRow(const uint8_t* in, size_t count, uint32_t* sums) {
+void addRow(const uint8_t* __restrict in, size_t count, uint32_t* __restrict sums) {
     for (size_t i = 0; i < count; ++i)
         sums[i] += in[i];
 }
@@ -19,9 +19,9 @@ void storeAverages(const uint32_t* sums, size_t width, size_t kx, size_t rows, u
         for (size_t x = x0; x < end; ++x)
             for (size_t c = 0; c < Channels; ++c)
                 total[c] += sums[x * Channels + c];
-        const uint32_t count = uint32_t((end - x0) * rows);
+        const float scale = 1.0f / float((end - x0) * rows);
         for (size_t c = 0; c < Channels; ++c)
-            out[c] = uint8_t((total[c] + count / 2) / count);
+            out[c] = uint8_t(float(total[c]) * scale + 0.5f);
     }
 }
 

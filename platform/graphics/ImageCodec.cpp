@@ -30,17 +30,17 @@ std::optional<std::vector<uint8_t>> readSmallFile(const std::string& path) {
 
 } // namespace
 
-bool ImageCodec::withinLimits(uint64_t width, uint64_t height) {
-    return width > 0 && height > 0 && width <= 32767 && height <= 32767 && width * height <= kMaxPixels;
+bool ImageCodec::withinLimits(uint64_t width, uint64_t height, uint64_t maxPixels) {
+    return width > 0 && height > 0 && width <= 32767 && height <= 32767 && width * height <= maxPixels;
 }
 
-std::optional<ImageCodec::Decoded> ImageCodec::decode(std::span<const uint8_t> bytes) {
+std::optional<ImageCodec::Decoded> ImageCodec::decode(std::span<const uint8_t> bytes, uint64_t maxPixels) {
     try {
         if (startsWith(bytes, kJpegMagic)) {
-            CGImageRef image = decodeJpeg(bytes);
+            CGImageRef image = decodeJpeg(bytes, maxPixels);
             if (image) return Decoded{std::move(image), exifOrientation(bytes)};
         } else if (startsWith(bytes, kPngMagic)) {
-            CGImageRef image = decodePng(bytes);
+            CGImageRef image = decodePng(bytes, maxPixels);
             if (image) return Decoded{std::move(image), UIImageOrientation::Up};
         }
     } catch (const std::bad_alloc&) {

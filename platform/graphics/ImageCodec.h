@@ -17,7 +17,7 @@ public:
     static constexpr uint64_t kMaxPixels = 100'000'000;
     static constexpr uint64_t kMaxFileBytes = 256u << 20;
     // Also bounded by the 32767 pixels per side that drawing can address.
-    static bool withinLimits(uint64_t width, uint64_t height);
+    static bool withinLimits(uint64_t width, uint64_t height, uint64_t maxPixels = kMaxPixels);
 
     struct Decoded {
         CGImageRef image;
@@ -25,7 +25,7 @@ public:
     };
 
     // None for anything broken, truncated, not JPEG or PNG, or over kMaxPixels.
-    static std::optional<Decoded> decode(std::span<const uint8_t> bytes);
+    static std::optional<Decoded> decode(std::span<const uint8_t> bytes, uint64_t maxPixels = kMaxPixels);
     static std::optional<Decoded> decodeFile(const std::string& path);
 
     // quality 1..100, 4:4:4, gray images as gray JPEG; alpha is dropped (premultiplied over black).

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/BoxReduce.h"
 #include "platform/graphics/PixelConversion.h"
+#include "platform/graphics/TentReduce.h"
 
 #include <cmath>
 #include <memory>
@@ -10,7 +11,6 @@ namespace {
 
 // Reductions below this factor look fine bilinear.
 constexpr double kBilinearLimit = 4.0 / 3.0;
-constexpr int kSubsampleBits = 2;
 constexpr int kBandPixels = 1 << 16;
 
 enum class Sampling { Nearest, Bilinear, Reduce };
@@ -109,43 +109,42 @@ void setTransform(pixman_image_t* image, const CGAffineTransform& sourceToDest) 
     pixman_image_set_transform(image, &t);
 }
 
-void setReduceFilter(pixman_image_t* image, double reduceX, double reduceY) {
-    // Per axis: a box over the reduced footprint, or bilinear where the axis isn't reduced.
-    auto reconstruct = [](double r) { return r > 1 ? PIXMAN_KERNEL_IMPULSE : PIXMAN_KERNEL_LINEAR; };
-    auto sample = [](double r) { return r > 1 ? PIXMAN_KERNEL_BOX : PIXMAN_KERNEL_IMPULSE; };
-    int count = 0;
-    pixman_fixed_t* params = pixman_filter_create_separable_convolution(
-        &count, pixman_double_to_fixed(std::max(reduceX, 1.0)),
-        pixman_double_to_fixed(std::max(reduceY, 1.0)), reconstruct(reduceX), reconstruct(reduceY),
-        sample(reduceX), sample(reduceY), kSubsampleBits, kSubsampleBits);
-    pixman_image_set_filter(image, PIXMAN_FILTER_SEPARABLE_CONVOLUTION, params, count);
-    free(params);
-}
-
 void setFilter(pixman_image_t* image, const Plan& plan) {
-    if (plan.sampling == Sampling::Nearest)
-        pixman_image_set_filter(image, PIXMAN_FILTER_NEAREST, nullptr, 0);
-    else if (plan.sampling == Sampling::Bilinear)
-        pixman_image_set_filter(image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    else
-        setReduceFilter(image, plan.reduceX, plan.reduceY);
+    const bool nearest = plan.sampling == Sampling::Nearest;
+    pixman_image_set_filter(image, nearest ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
 }
 
-// The source as pixman samples it fastest: large reductions shrunk by whole blocks first, XRGB
-// and Gray converted. m is updated to map the returned pixels.
+// Shrinks source to about the drawn size, updating m; what is left is a scale near 1.
+// Whole blocks are averaged first (cheap) down to twice the drawn size, then the tent filter
+// takes the rest.
+void reduce(const BitmapView& source, Plan& plan, CGAffineTransform& m, OwnedBitmap& out) {
+    const size_t kx = size_t(std::max(1.0, std::floor(plan.reduceX / 2)));
+    const size_t ky = size_t(std::max(1.0, std::floor(plan.reduceY / 2)));
+    OwnedBitmap blocks;
+    BitmapView view = source;
+    if (kx > 1 || ky > 1) {
+        blocks = boxReduce(source, kx, ky);
+        view = blocks.view();
+    }
+    auto target = [](size_t size, double reduce) {
+        return std::clamp(size_t(std::lround(double(size) / reduce)), size_t(1), size);
+    };
+    const size_t width = target(source.width, plan.reduceX), height = target(source.height, plan.reduceY);
+    out = tentReduce(view, std::min(width, view.width), std::min(height, view.height));
+    const CGAffineTransform scale = CGAffineTransformMakeScale(double(source.width) / double(out.width),
+                                                               double(source.height) / double(out.height));
+    m = snapped(CGAffineTransformConcat(scale, m));
+    plan.sampling = isPixelExact(m) ? Sampling::Nearest : Sampling::Bilinear;
+}
+
+// The source as pixman samples it fastest: large reductions shrunk first, XRGB and Gray
+// converted. m is updated to map the returned pixels.
 Picture prepareSource(const BitmapView& source, Plan& plan, CGAffineTransform& m, OwnedBitmap& reduced,
                       OwnedBitmap& native) {
     BitmapView view = source;
     if (plan.sampling == Sampling::Reduce) {
-        const size_t kx = size_t(std::max(1.0, std::floor(plan.reduceX)));
-        const size_t ky = size_t(std::max(1.0, std::floor(plan.reduceY)));
-        if (kx > 1 || ky > 1) {
-            reduced = boxReduce(view, kx, ky);
-            view = reduced.view();
-            m = CGAffineTransformConcat(CGAffineTransformMakeScale(double(kx), double(ky)), m);
-            plan.reduceX /= double(kx);
-            plan.reduceY /= double(ky);
-        }
+        reduce(view, plan, m, reduced);
+        view = reduced.view();
     }
     if (!isOpaque(view.layout)) return {view, alphaFormatOf(view.layout)};
     native = OwnedBitmap::make(view.width, view.height, CGPixelLayout::BGRA);

@@ -32,14 +32,15 @@ int encodeFormat(CGPixelLayout layout) {
 
 } // namespace
 
-CGImageRef decodeJpeg(std::span<const uint8_t> bytes) {
+CGImageRef decodeJpeg(std::span<const uint8_t> bytes, uint64_t maxPixels) {
     Handle handle(tjInitDecompress(), &tjDestroy);
     if (!handle) return nullptr;
     int width = 0, height = 0, subsampling = 0, colorspace = 0;
     if (tjDecompressHeader3(handle.get(), bytes.data(), bytes.size(), &width, &height, &subsampling,
                             &colorspace) != 0)
         return nullptr;
-    if (!ImageCodec::withinLimits(width, height) || colorspace == TJCS_CMYK || colorspace == TJCS_YCCK)
+    if (!ImageCodec::withinLimits(width, height, maxPixels) || colorspace == TJCS_CMYK ||
+        colorspace == TJCS_YCCK)
         return nullptr;
     const bool gray = colorspace == TJCS_GRAY;
     const size_t bytesPerRow = gray ? (size_t(width) + 3) / 4 * 4 : size_t(width) * 4;

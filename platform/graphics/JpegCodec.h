@@ -8,5 +8,5 @@
 
 // TurboJPEG: colour decodes to XRGB, gray to Gray. Null for broken, truncated, CMYK or too
 // large data.
-CGImageRef decodeJpeg(std::span<const uint8_t> bytes);
+CGImageRef decodeJpeg(std::span<const uint8_t> bytes, uint64_t maxPixels);
 std::optional<std::vector<uint8_t>> encodeJpeg(const CGImage& image, int quality);

@@ -62,11 +62,11 @@ std::vector<uint8_t> packForWriting(const CGImage& image, png_uint_32& format) {
 
 } // namespace
 
-CGImageRef decodePng(std::span<const uint8_t> bytes) {
+CGImageRef decodePng(std::span<const uint8_t> bytes, uint64_t maxPixels) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return nullptr;
-    if (!ImageCodec::withinLimits(png.width, png.height)) {
+    if (!ImageCodec::withinLimits(png.width, png.height, maxPixels)) {
         png_image_free(&png);
         return nullptr;
     }

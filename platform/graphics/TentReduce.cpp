@@ -1,0 +1,81 @@
+#include "platform/graphics/TentReduce.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// For each target index, the run of source indices it reads and their weights (summing to 1).
+struct Footprints {
+    std::vector<size_t> first, count;
+    std::vector<float> weights; // flattened, in target order
+
+    Footprints(size_t sourceSize, size_t targetSize) : first(targetSize), count(targetSize) {
+        const double step = double(sourceSize) / double(targetSize);
+        for (size_t t = 0; t < targetSize; ++t) {
+            const double centre = (t + 0.5) * step;
+            const size_t lo = size_t(std::max(0.0, std::floor(centre - step)));
+            const size_t hi = std::min(sourceSize, size_t(std::ceil(centre + step)));
+            const size_t begin = weights.size();
+            double total = 0;
+            for (size_t s = lo; s < hi; ++s) {
+                const double w = std::max(0.0, 1 - std::abs(s + 0.5 - centre) / step);
+                weights.push_back(float(w));
+                total += w;
+            }
+            for (size_t i = begin; i < weights.size(); ++i)
+                weights[i] = float(weights[i] / total);
+            first[t] = lo;
+            count[t] = hi - lo;
+        }
+    }
+};
+
+template <size_t Channels> void filterRow(const uint8_t* in, const Footprints& columns, float* out) {
+    const float* w = columns.weights.data();
+    for (size_t t = 0; t < columns.first.size(); ++t, out += Channels) {
+        float sum[Channels] = {};
+        const uint8_t* p = in + columns.first[t] * Channels;
+        for (size_t i = 0; i < columns.count[t]; ++i, ++w, p += Channels)
+            for (size_t c = 0; c < Channels; ++c)
+                sum[c] += *w * p[c];
+        std::copy_n(sum, Channels, out);
+    }
+}
+
+// Horizontal pass of every source row, kept as floats for the vertical pass.
+std::vector<float> filterRows(const BitmapView& source, const Footprints& columns) {
+    const size_t channels = bytesPerPixelOf(source.layout), values = columns.first.size() * channels;
+    std::vector<float> rows(values * source.height);
+    for (size_t y = 0; y < source.height; ++y) {
+        if (channels == 4)
+            filterRow<4>(source.row(y), columns, &rows[y * values]);
+        else
+            filterRow<1>(source.row(y), columns, &rows[y * values]);
+    }
+    return rows;
+}
+
+} // namespace
+
+OwnedBitmap tentReduce(const BitmapView& source, size_t width, size_t height) {
+    const Footprints columns(source.width, width), rows(source.height, height);
+    const std::vector<float> filtered = filterRows(source, columns);
+    const size_t values = width * bytesPerPixelOf(source.layout);
+    OwnedBitmap out = OwnedBitmap::make(width, height, source.layout);
+    std::vector<float> sum(values);
+    const float* w = rows.weights.data();
+    for (size_t t = 0; t < height; ++t) {
+        std::fill(sum.begin(), sum.end(), 0.0f);
+        for (size_t i = 0; i < rows.count[t]; ++i, ++w) {
+            const float* in = &filtered[(rows.first[t] + i) * values];
+            for (size_t v = 0; v < values; ++v)
+                sum[v] += *w * in[v];
+        }
+        uint8_t* o = out.view().row(t);
+        for (size_t v = 0; v < values; ++v)
+            o[v] = uint8_t(std::clamp(sum[v] + 0.5f, 0.0f, 255.0f));
+    }
+    return out;
+}
