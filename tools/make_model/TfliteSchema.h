@@ -22,6 +22,7 @@ enum class BuiltinOp : int32_t {
     Tanh = 28,
     Pad = 34,
     Mean = 40,
+    Cast = 53,
     Sub = 41,
     Div = 42,
     Maximum = 55,

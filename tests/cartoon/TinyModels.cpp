@@ -1,0 +1,52 @@
+#include "tests/cartoon/TinyModels.h"
+
+#include "tools/make_model/GraphBuilder.h"
+#include "tools/make_model/OperatorOptions.h"
+#include "tools/make_model/TfliteModelWriter.h"
+
+namespace tiny_models {
+
+namespace {
+
+using tflite_schema::BuiltinOp;
+using tflite_schema::TensorType;
+
+constexpr int kSide = 512;
+
+} // namespace
+
+std::vector<uint8_t> negating() {
+    TfliteModelWriter writer;
+    GraphBuilder graph(writer);
+    const int input = graph.input({1, kSide, kSide, 3});
+    graph.output(graph.binary(BuiltinOp::Mul, input, graph.constantFloat({1}, {-1.0f})));
+    return writer.serialize();
+}
+
+std::vector<uint8_t> resizing(int height, int width) {
+    TfliteModelWriter writer;
+    GraphBuilder graph(writer);
+    graph.output(graph.resizeBilinear(graph.input({1, kSide, kSide, 3}), height, width));
+    return writer.serialize();
+}
+
+std::vector<uint8_t> casting() {
+    TfliteModelWriter writer;
+    GraphBuilder graph(writer);
+    const int input = graph.input({1, kSide, kSide, 3});
+    const int output = writer.addTensor({{1, kSide, kSide, 3}, TensorType::Int32});
+    writer.addOperator(BuiltinOp::Cast, {input}, {output}, tflite_options::none());
+    graph.output(output);
+    return writer.serialize();
+}
+
+std::vector<uint8_t> withUnusedInput(std::vector<int32_t> shape, TensorType type) {
+    TfliteModelWriter writer;
+    GraphBuilder graph(writer);
+    writer.setInputs({writer.addTensor({std::move(shape), type})});
+    const int grey = graph.constantFloat({1, 1, 1, 3}, {0.0f, 0.0f, 0.0f});
+    graph.output(graph.resizeBilinear(grey, kSide, kSide));
+    return writer.serialize();
+}
+
+} // namespace tiny_models
