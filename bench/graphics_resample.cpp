@@ -1,4 +1,5 @@
 #include "platform/graphics/CGContext.h"
+#include "platform/graphics/UIGraphics.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
@@ -41,8 +42,36 @@ void BM_Upscale512To4032x3024High(benchmark::State& state) {
     drawInto(state, 512, 512, 4032, 3024, kCGInterpolationHigh);
 }
 
+// Full-size redraws that run on the main queue: a mirror through an image context and a
+// conversion to gray.
+void BM_MirrorPhoto4032x3024(benchmark::State& state) {
+    const CGImageRef image = makePhoto(4032, 3024);
+    for (auto _ : state) {
+        UIGraphicsBeginImageContextWithOptions(CGSizeMake(4032, 3024), false, 1);
+        const CGContextRef context = UIGraphicsGetCurrentContext();
+        CGContextTranslateCTM(context, 2016, 1512);
+        CGContextScaleCTM(context, -1, -1);
+        CGContextTranslateCTM(context, -2016, -1512);
+        CGContextDrawImage(context, CGRectMake(0, 0, 4032, 3024), image);
+        benchmark::DoNotOptimize(UIGraphicsGetImageFromCurrentImageContext());
+        UIGraphicsEndImageContext();
+    }
+}
+
+void BM_GrayPhoto4032x3024(benchmark::State& state) {
+    const CGImageRef image = makePhoto(4032, 3024);
+    for (auto _ : state) {
+        const CGContextRef context = CGBitmapContextCreate(nullptr, 4032, 3024, 8, 0,
+                                                           CGColorSpaceCreateDeviceGray(), kCGImageAlphaNone);
+        CGContextDrawImage(context, CGRectMake(0, 0, 4032, 3024), image);
+        benchmark::DoNotOptimize(CGBitmapContextCreateImage(context));
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_MirrorPhoto4032x3024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrayPhoto4032x3024)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Downscale4032x3024To512Default)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Upscale512To4032x3024High)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,7 +1,10 @@
 #include "platform/graphics/UIGraphics.h"
 
 #include "Bitmaps.h"
+#include "platform/foundation/Bundle.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -93,6 +96,33 @@ TEST(UIImage, SizeScaleAndOrientation) {
     EXPECT_EQ(empty->size(), CGSizeZero);
     EXPECT_FALSE(UIImageJPEGRepresentation(empty, 1));
     EXPECT_FALSE(UIImagePNGRepresentation(empty));
+}
+
+} // namespace
+
+namespace {
+
+TEST(UIImage, NamedImagesComeFromTheBundle) {
+    const std::string folder = testing::TempDir() + "graphics-bundle";
+    std::filesystem::create_directories(folder);
+    const auto png = UIImagePNGRepresentation(UIImage::imageWithCGImage(bitmaps::numbered(3, 2)));
+    const auto jpeg = UIImageJPEGRepresentation(UIImage::imageWithCGImage(bitmaps::numbered(5, 4)), 1);
+    std::ofstream(folder + "/tile.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png->data()), png->size());
+    std::ofstream(folder + "/bg_0.jpg", std::ios::binary)
+        .write(reinterpret_cast<const char*>(jpeg->data()), jpeg->size());
+    Bundle::setMainBundlePath(folder);
+    struct Case {
+        const char* name;
+        CGSize size;
+    } cases[] = {{"tile", {3, 2}}, {"tile.png", {3, 2}}, {"bg_0.jpg", {5, 4}}, {"bg_0", {5, 4}}};
+    for (const Case& c : cases) {
+        const auto image = UIImage::imageNamed(c.name);
+        ASSERT_TRUE(image) << c.name;
+        EXPECT_EQ(image->size(), c.size) << c.name;
+    }
+    EXPECT_FALSE(UIImage::imageNamed("missing"));
+    Bundle::setMainBundlePath("");
 }
 
 } // namespace
