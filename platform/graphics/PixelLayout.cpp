@@ -42,10 +42,6 @@ size_t bytesPerPixelOf(CGPixelLayout layout) {
     return layout == CGPixelLayout::Gray ? 1 : 4;
 }
 
-bool hasAlpha(CGPixelLayout layout) {
-    return layout == CGPixelLayout::BGRA || layout == CGPixelLayout::RGBA;
-}
-
 OwnedBitmap OwnedBitmap::make(size_t width, size_t height, CGPixelLayout layout) {
     OwnedBitmap bitmap;
     bitmap.width = width;

@@ -10,7 +10,6 @@ std::optional<CGPixelLayout> pixelLayoutFor(size_t bitsPerComponent, size_t bits
                                             CGColorSpaceModel model, CGBitmapInfo bitmapInfo);
 CGBitmapInfo bitmapInfoOf(CGPixelLayout layout);
 size_t bytesPerPixelOf(CGPixelLayout layout);
-bool hasAlpha(CGPixelLayout layout);
 
 // A bitmap someone else owns.
 struct BitmapView {
