@@ -49,12 +49,13 @@ PangoLayout* makeLayout(const std::string& text, const TextStyle& style, CGFloat
     if (width > 0) {
         pango_layout_set_width(layout, pangoUnits(width));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-        pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
-        // Negative heights count lines; positive ones limit the height.
-        if (style.numberOfLines > 0)
-            pango_layout_set_height(layout, -style.numberOfLines);
-        else if (height > 0)
-            pango_layout_set_height(layout, pangoUnits(height));
+        // Negative heights count lines, positive ones limit the height; with neither (an
+        // unlimited measure) nothing is cut.
+        if (style.numberOfLines > 0 || height > 0) {
+            pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+            pango_layout_set_height(layout,
+                                    style.numberOfLines > 0 ? -style.numberOfLines : pangoUnits(height));
+        }
     }
     return layout;
 }

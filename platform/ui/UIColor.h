@@ -23,6 +23,7 @@ public:
     static UIColor lightGrayColor() { return {2.0 / 3.0, 2.0 / 3.0, 2.0 / 3.0, 1}; }
     static UIColor darkGrayColor() { return {1.0 / 3.0, 1.0 / 3.0, 1.0 / 3.0, 1}; }
     static UIColor redColor() { return {1, 0, 0, 1}; }
+    static UIColor blueColor() { return {0, 0, 1, 1}; }
     static UIColor systemBlueColor() { return {0, 122.0 / 255.0, 1, 1}; }
 
     CGFloat red() const { return red_; }

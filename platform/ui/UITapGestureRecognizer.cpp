@@ -2,6 +2,7 @@
 
 #include "platform/dispatch/DispatchQueue.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,6 +29,8 @@ void UITapGestureRecognizer::touchesBegan(const UITouchSet& touches, const UIEve
         }
     } else {
         firstTap_ = point;
+        // The host saw the earlier clicks of a double click even if our wait for them ran out.
+        taps_ = std::max(0, touches.front()->tapCount() - 1);
     }
     down_ = point;
 }

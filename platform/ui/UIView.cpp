@@ -172,17 +172,17 @@ void UIView::addSubview(const std::shared_ptr<UIView>& view) {
 
 void UIView::insertSubviewAtIndex(const std::shared_ptr<UIView>& view, size_t index) {
     if (!view || view.get() == this) return;
-    auto keep = view; // removal below may drop the last owner
+    auto keep = view; // view may refer into subviews_, and removal may drop the last owner
     if (view->superview_.lock().get() == this) {
         const size_t current = indexOfSubview(*view);
         subviews_.erase(subviews_.begin() + long(current));
         if (index > current) --index;
-        subviews_.insert(subviews_.begin() + long(std::min(index, subviews_.size())), view);
+        subviews_.insert(subviews_.begin() + long(std::min(index, subviews_.size())), keep);
         setNeedsDisplay();
         return;
     }
-    view->removeFromSuperview();
-    attachSubview(view, std::min(index, subviews_.size()));
+    keep->removeFromSuperview();
+    attachSubview(keep, std::min(index, subviews_.size()));
 }
 
 void UIView::insertSubviewBelowSubview(const std::shared_ptr<UIView>& view, const UIView& sibling) {

@@ -23,15 +23,24 @@ struct Group {
     // Animations keep their views alive until they end.
     std::vector<std::shared_ptr<UIView>> views;
     std::function<void(bool)> completion;
+
+    // A group dropped unfinished (its queue was discarded) leaves its views at their model values.
+    ~Group() {
+        for (auto& view : views)
+            view->animationTracks().removeGroup(id);
+    }
+    Group(uint64_t id, int64_t end, std::function<void(bool)> completion)
+        : id(id), endNanos(end), completion(std::move(completion)) {}
+    Group(Group&&) = default;
 };
 
 struct AnimatorState {
     bool enabled = true;
     int captureDepth = 0;
     std::vector<Change> captured;
-    std::vector<Group> running;
+    // Each running group lives in its own chain of main-queue ticks.
+    std::vector<std::weak_ptr<Group>> running;
     uint64_t nextGroup = 1;
-    bool tickScheduled = false;
 };
 
 AnimatorState& state() {
@@ -55,39 +64,28 @@ void finishGroup(Group& group) {
         view->animationTracks().removeGroup(group.id);
         view->setNeedsDisplay();
     }
-    if (group.completion) group.completion(true);
+    group.views.clear();
+    if (auto completion = std::move(group.completion)) completion(true);
 }
 
-void scheduleTick();
-
-void tick() {
-    auto& s = state();
-    s.tickScheduled = false;
-    const int64_t now = nowNanos();
-    std::vector<Group> done, remaining;
-    for (auto& group : s.running)
-        (group.endNanos <= now ? done : remaining).push_back(std::move(group));
-    s.running = std::move(remaining);
-    for (auto& group : s.running)
-        for (auto& view : group.views)
+// Asks for a redraw every tick until the group's time is up, then ends it.
+void tickGroup(std::shared_ptr<Group> group) {
+    DispatchQueue::main()->asyncAfter(DispatchTime::now() + kTickSeconds, [group] {
+        if (nowNanos() >= group->endNanos) {
+            finishGroup(*group);
+            return;
+        }
+        for (auto& view : group->views)
             view->setNeedsDisplay();
-    if (!s.running.empty()) scheduleTick();
-    for (auto& group : done)
-        finishGroup(group);
-}
-
-void scheduleTick() {
-    auto& s = state();
-    if (s.tickScheduled) return;
-    s.tickScheduled = true;
-    DispatchQueue::main()->asyncAfter(DispatchTime::now() + kTickSeconds, tick);
+        tickGroup(group);
+    });
 }
 
 Group makeGroup(std::vector<Change> changes, double duration, std::function<void(bool)> completion) {
     auto& s = state();
     const int64_t start = nowNanos();
     const int64_t length = int64_t(duration * 1e9);
-    Group group{s.nextGroup++, start + length, {}, std::move(completion)};
+    Group group(s.nextGroup++, start + length, std::move(completion));
     for (auto& change : changes) {
         auto view = change.view.lock();
         if (!view) continue;
@@ -116,8 +114,10 @@ void UIViewAnimator::animate(double duration, std::function<void()> animations,
     --s.captureDepth;
     std::vector<Change> changes = std::move(s.captured);
     s.captured = std::move(outer);
-    s.running.push_back(makeGroup(std::move(changes), duration, std::move(completion)));
-    scheduleTick();
+    auto group = std::make_shared<Group>(makeGroup(std::move(changes), duration, std::move(completion)));
+    std::erase_if(s.running, [](auto& weak) { return weak.expired(); });
+    s.running.push_back(group);
+    tickGroup(std::move(group));
 }
 
 void UIViewAnimator::willChange(UIView& view, UIViewAnimatedProperty property) {
@@ -140,5 +140,6 @@ bool UIViewAnimator::isEnabled() {
 }
 
 bool UIViewAnimator::isAnimating() {
-    return !state().running.empty();
+    auto& running = state().running;
+    return std::any_of(running.begin(), running.end(), [](auto& weak) { return !weak.expired(); });
 }
