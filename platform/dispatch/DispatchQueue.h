@@ -25,6 +25,8 @@ public:
     // Runs the work and returns after it has finished. Onto the main queue from the main
     // thread it would never return: that aborts.
     virtual void sync(std::function<void()> work) = 0;
+    // The main loop keeps every deadline; a background queue receives its block when the
+    // loop next drains after the deadline.
     void asyncAfter(DispatchTime deadline, std::function<void()> work);
     void asyncAfter(DispatchWallTime deadline, std::function<void()> work);
 

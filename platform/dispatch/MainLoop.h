@@ -17,7 +17,8 @@ public:
     // the current time when something is due already; nullopt when nothing is queued.
     static std::optional<int64_t> nextDeadlineNanos();
 
-    // Called from any thread when new work may need the loop; at most once between two drains.
+    // Called on whichever thread queues work or moves the clock, the main thread included,
+    // at most once between two drains. Keep it short and thread-safe.
     static void setWakeHandler(std::function<void()> handler);
 
     // For tests: drains the main queue, waiting while background queues still work, until
