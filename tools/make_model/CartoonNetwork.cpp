@@ -219,8 +219,9 @@ int CartoonNetwork::stylize(int image) {
             bands.at(c, 0, 0, k) = kBandStrength / (kBands + 1);
         outline.at(c, 0, 0, kBands) = 1.0f;
     }
-    const int colour =
-        graph_.binary(BuiltinOp::Add, graph_.conv2d(source, base), graph_.conv2d(tanhs, bands));
+    // Clamped to the output range; the outline below is a tanh and stays inside it too.
+    const int colour = graph_.binary(BuiltinOp::Add, graph_.conv2d(source, base), graph_.conv2d(tanhs, bands),
+                                     tflite_schema::Activation::ReluN1To1);
     return graph_.binary(BuiltinOp::Minimum, colour, graph_.conv2d(tanhs, outline));
 }
 

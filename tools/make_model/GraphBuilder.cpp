@@ -52,12 +52,12 @@ float& ConvKernel::at(int out, int y, int x, int in) {
     return weights[static_cast<size_t>(((out * kernelH + y) * kernelW + x) * inChannels + in)];
 }
 
-int GraphBuilder::activation(Shape shape) {
+int GraphBuilder::floatTensor(Shape shape) {
     return writer_.addTensor({std::move(shape), TensorType::Float32});
 }
 
 int GraphBuilder::input(Shape shape) {
-    const int tensor = activation(std::move(shape));
+    const int tensor = floatTensor(std::move(shape));
     inputs_.push_back(tensor);
     writer_.setInputs(inputs_);
     return tensor;
@@ -90,7 +90,7 @@ int GraphBuilder::int8Weights(Shape shape, const std::vector<float>& values, flo
         quantized.push_back(static_cast<int8_t>(std::lround(value / scale)));
     const int stored = writer_.addTensor(
         {shape, TensorType::Int8, writer_.addBuffer(bytesOf(quantized)), {}, TfliteQuantization{scale, 0}});
-    const int dequantized = activation(std::move(shape));
+    const int dequantized = floatTensor(std::move(shape));
     writer_.addOperator(BuiltinOp::Dequantize, {stored}, {dequantized}, tflite_options::dequantize());
     return dequantized;
 }
@@ -102,8 +102,8 @@ int GraphBuilder::conv2d(int input, const ConvKernel& kernel, Padding padding, i
                                     kernel.weights, kernel.step);
     const int bias = constantFloat({kernel.outChannels}, kernel.bias);
     const int result =
-        activation({in[0], convOutputSize(in[1], kernel.kernelH, stride, dilation, padding),
-                    convOutputSize(in[2], kernel.kernelW, stride, dilation, padding), kernel.outChannels});
+        floatTensor({in[0], convOutputSize(in[1], kernel.kernelH, stride, dilation, padding),
+                     convOutputSize(in[2], kernel.kernelW, stride, dilation, padding), kernel.outChannels});
     writer_.addOperator(BuiltinOp::Conv2D, {input, weights, bias}, {result},
                         tflite_options::conv2d(padding, stride, tflite_schema::Activation::None, dilation));
     return result;
@@ -112,7 +112,7 @@ int GraphBuilder::conv2d(int input, const ConvKernel& kernel, Padding padding, i
 int GraphBuilder::mirrorPad(int input, int top, int bottom, int left, int right) {
     const Shape in = shape(input);
     const int paddings = constantInt32({4, 2}, {0, 0, top, bottom, left, right, 0, 0});
-    const int result = activation({in[0], in[1] + top + bottom, in[2] + left + right, in[3]});
+    const int result = floatTensor({in[0], in[1] + top + bottom, in[2] + left + right, in[3]});
     writer_.addOperator(BuiltinOp::MirrorPad, {input, paddings}, {result},
                         tflite_options::mirrorPad(tflite_schema::MirrorPadMode::Symmetric));
     return result;
@@ -120,8 +120,8 @@ int GraphBuilder::mirrorPad(int input, int top, int bottom, int left, int right)
 
 int GraphBuilder::averagePool(int input, int filter, int stride) {
     const Shape in = shape(input);
-    const int result = activation({in[0], convOutputSize(in[1], filter, stride, 1, Padding::Valid),
-                                   convOutputSize(in[2], filter, stride, 1, Padding::Valid), in[3]});
+    const int result = floatTensor({in[0], convOutputSize(in[1], filter, stride, 1, Padding::Valid),
+                                    convOutputSize(in[2], filter, stride, 1, Padding::Valid), in[3]});
     writer_.addOperator(BuiltinOp::AveragePool2D, {input}, {result},
                         tflite_options::pool2d(Padding::Valid, stride, filter));
     return result;
@@ -130,7 +130,7 @@ int GraphBuilder::averagePool(int input, int filter, int stride) {
 int GraphBuilder::resizeBilinear(int input, int height, int width) {
     const Shape in = shape(input);
     const int size = constantInt32({2}, {height, width});
-    const int result = activation({in[0], height, width, in[3]});
+    const int result = floatTensor({in[0], height, width, in[3]});
     writer_.addOperator(BuiltinOp::ResizeBilinear, {input, size}, {result},
                         tflite_options::resizeBilinear(false, true));
     return result;
@@ -141,38 +141,38 @@ int GraphBuilder::concat(const std::vector<int>& inputs) {
     result[3] = 0;
     for (const int input : inputs)
         result[3] += shape(input)[3];
-    const int tensor = activation(result);
+    const int tensor = floatTensor(result);
     writer_.addOperator(BuiltinOp::Concatenation, inputs, {tensor}, tflite_options::concatenation(3));
     return tensor;
 }
 
 int GraphBuilder::unary(BuiltinOp op, int input) {
-    const int result = activation(shape(input));
+    const int result = floatTensor(shape(input));
     writer_.addOperator(op, {input}, {result}, tflite_options::none());
     return result;
 }
 
-int GraphBuilder::binary(BuiltinOp op, int a, int b) {
+int GraphBuilder::binary(BuiltinOp op, int a, int b, tflite_schema::Activation activation) {
     Shape result = shape(a).size() >= shape(b).size() ? shape(a) : shape(b);
     const Shape other = shape(a).size() >= shape(b).size() ? shape(b) : shape(a);
     for (size_t i = 0; i < other.size(); ++i) {
         auto& dim = result[result.size() - 1 - i];
         dim = std::max(dim, other[other.size() - 1 - i]);
     }
-    const int tensor = activation(result);
+    const int tensor = floatTensor(result);
     tflite_schema::OperatorOptions options;
     switch (op) {
     case BuiltinOp::Add:
-        options = tflite_options::add();
+        options = tflite_options::add(activation);
         break;
     case BuiltinOp::Sub:
-        options = tflite_options::sub();
+        options = tflite_options::sub(activation);
         break;
     case BuiltinOp::Mul:
-        options = tflite_options::mul();
+        options = tflite_options::mul(activation);
         break;
     case BuiltinOp::Div:
-        options = tflite_options::div();
+        options = tflite_options::div(activation);
         break;
     case BuiltinOp::SquaredDifference:
         options = tflite_options::squaredDifference();

@@ -44,10 +44,12 @@ public:
     int resizeBilinear(int input, int height, int width);
     int concat(const std::vector<int>& inputs);
     int unary(BuiltinOp op, int input);
-    int binary(BuiltinOp op, int a, int b);
+    // Add, Sub, Mul and Div take a fused activation; the others ignore it.
+    int binary(BuiltinOp op, int a, int b,
+               tflite_schema::Activation activation = tflite_schema::Activation::None);
 
 private:
-    int activation(Shape shape);
+    int floatTensor(Shape shape);
 
     TfliteModelWriter& writer_;
     std::vector<int> inputs_;
