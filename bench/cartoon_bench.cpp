@@ -1,0 +1,131 @@
+// The cartoon pipeline on a 4032 x 3024 photo: both conversions, the model's invoke with the
+// library's default options, and a whole request from process() to its report.
+#include "cartoon/CartoonGanModel.h"
+#include "cartoon/ImageTensorConversion.h"
+#include "platform/foundation/Bundle.h"
+#include "tensorflow/lite/c/c_api.h"
+
+#include <benchmark/benchmark.h>
+#include <condition_variable>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+constexpr int kSide = 512;
+constexpr double kPhotoWidth = 4032;
+constexpr double kPhotoHeight = 3024;
+
+std::string bundlePath() {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bundle").string();
+}
+
+// A shared-data photo scaled up to a phone camera's size.
+const std::shared_ptr<UIImage>& photo() {
+    static const auto image = [] {
+        const auto source = UIImage::imageWithContentsOfFile(std::string(TOONBOOTH_SHARED_DATA_DIR) +
+                                                             "/exif-orientation/Landscape_1.jpg");
+        return source
+                   ? UIImage::imageWithCGImage(resizedCGImage(source->CGImage(), kPhotoWidth, kPhotoHeight))
+                   : nullptr;
+    }();
+    return image;
+}
+
+struct Interpreter {
+    std::unique_ptr<TfLiteInterpreter, void (*)(TfLiteInterpreter*)> handle{nullptr, TfLiteInterpreterDelete};
+
+    Interpreter() {
+        TfLiteModel* model = TfLiteModelCreateFromFile((bundlePath() + "/cartoongan_int8.tflite").c_str());
+        if (!model) return;
+        TfLiteInterpreterOptions* options = TfLiteInterpreterOptionsCreate();
+        handle.reset(TfLiteInterpreterCreate(model, options));
+        TfLiteInterpreterOptionsDelete(options);
+        TfLiteModelDelete(model);
+        if (handle && TfLiteInterpreterAllocateTensors(handle.get()) != kTfLiteOk) handle.reset();
+    }
+    bool feed(const std::vector<uint8_t>& input) const {
+        return TfLiteTensorCopyFromBuffer(TfLiteInterpreterGetInputTensor(handle.get(), 0), input.data(),
+                                          input.size()) == kTfLiteOk;
+    }
+    std::vector<uint8_t> output() const {
+        const TfLiteTensor* tensor = TfLiteInterpreterGetOutputTensor(handle.get(), 0);
+        const auto* data = static_cast<const uint8_t*>(TfLiteTensorData(tensor));
+        return {data, data + TfLiteTensorByteSize(tensor)};
+    }
+};
+
+void BM_ImageToInputData(benchmark::State& state) {
+    if (!photo()) return state.SkipWithError("no photo");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(imageToInputData(photo()->CGImage(), kSide, kSide, 0));
+}
+BENCHMARK(BM_ImageToInputData)->Unit(benchmark::kMillisecond);
+
+void BM_Invoke(benchmark::State& state) {
+    const Interpreter interpreter;
+    const auto input = photo() ? imageToInputData(photo()->CGImage(), kSide, kSide, 0) : std::nullopt;
+    if (!interpreter.handle || !input || !interpreter.feed(*input))
+        return state.SkipWithError("no model or input");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TfLiteInterpreterInvoke(interpreter.handle.get()));
+}
+BENCHMARK(BM_Invoke)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OutputDataToImage(benchmark::State& state) {
+    const Interpreter interpreter;
+    const auto input = photo() ? imageToInputData(photo()->CGImage(), kSide, kSide, 0) : std::nullopt;
+    if (!interpreter.handle || !input || !interpreter.feed(*input) ||
+        TfLiteInterpreterInvoke(interpreter.handle.get()) != kTfLiteOk)
+        return state.SkipWithError("no model output");
+    const auto output = interpreter.output();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(outputDataToImage(output, kSide, kSide, kPhotoWidth, kPhotoHeight));
+}
+BENCHMARK(BM_OutputDataToImage)->Unit(benchmark::kMillisecond);
+
+// Waits for one report at a time.
+class WaitingDelegate : public CartoonGanModelDelegate {
+public:
+    void modelDidFinishLoading() override { signal(true); }
+    void modelDidFailProcessing() override { signal(false); }
+    void modelDidFinishProcessing(std::shared_ptr<UIImage>) override { signal(true); }
+    bool wait() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return reported_; });
+        reported_ = false;
+        return succeeded_;
+    }
+
+private:
+    void signal(bool succeeded) {
+        std::lock_guard lock(mutex_);
+        reported_ = true;
+        succeeded_ = succeeded;
+        changed_.notify_one();
+    }
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool reported_ = false;
+    bool succeeded_ = false;
+};
+
+void BM_Process(benchmark::State& state) {
+    Bundle::setMainBundlePath(bundlePath());
+    const auto delegate = std::make_shared<WaitingDelegate>();
+    const auto model = CartoonGanModel::make();
+    model->setDelegate(delegate);
+    model->startLoading(modelFileName, modelFileExtension);
+    delegate->wait();
+    for (auto _ : state) {
+        model->process(photo());
+        if (!delegate->wait()) return state.SkipWithError("the request failed");
+    }
+}
+BENCHMARK(BM_Process)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();
