@@ -26,12 +26,19 @@ std::shared_ptr<UILabel> makeLabel(const std::string& text, std::shared_ptr<UIFo
 
 } // namespace
 
-SettingsSheetView::SettingsSheetView(const CGRect& frame) : UIView(frame) {
+std::shared_ptr<SettingsSheetView> SettingsSheetView::make(const CGRect& frame) {
+    auto sheet = std::make_shared<SettingsSheetView>(frame);
+    sheet->build();
+    return sheet;
+}
+
+void SettingsSheetView::build() {
+    const CGRect area = bounds();
     setBackgroundColor(UIColor::colorWithWhite(0, 0.4));
     setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
 
-    const double width = frame.size.width;
-    auto sheet = UIView::make(CGRectMake(0, kSheetTop, width, frame.size.height - kSheetTop + 20));
+    const double width = area.size.width;
+    auto sheet = UIView::make(CGRectMake(0, kSheetTop, width, area.size.height - kSheetTop + 20));
     sheet->setBackgroundColor(UIColor::colorWithRGB255(242, 242, 247));
     sheet->layer().setCornerRadius(12);
     sheet->setClipsToBounds(true);
@@ -103,5 +110,5 @@ void SettingsSheetView::showOnKeyWindow() {
     if (std::any_of(views.begin(), views.end(),
                     [](const auto& v) { return dynamic_cast<SettingsSheetView*>(v.get()); }))
         return;
-    window->addSubview(std::make_shared<SettingsSheetView>(window->bounds()));
+    window->addSubview(SettingsSheetView::make(window->bounds()));
 }

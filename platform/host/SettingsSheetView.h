@@ -13,7 +13,9 @@ class UIButton;
 // the PrivacyStore as it is flipped, and a Done button that closes the sheet.
 class SettingsSheetView : public UIView {
 public:
-    explicit SettingsSheetView(const CGRect& frame);
+    // Subviews join a view only once it is owned by a shared_ptr: build through make().
+    static std::shared_ptr<SettingsSheetView> make(const CGRect& frame);
+    using UIView::UIView;
 
     // Opens the sheet on top of the key window (once: a second call while open does nothing).
     static void showOnKeyWindow();
@@ -22,6 +24,7 @@ public:
     std::shared_ptr<UIButton> doneButton() const { return doneButton_; }
 
 private:
+    void build();
     void addRow(std::shared_ptr<UIView> card, PrivacyService service, const char* title, double y);
 
     std::map<PrivacyService, std::shared_ptr<PrivacySwitch>> switches_;

@@ -46,8 +46,7 @@ void SystemPrompt::requestAuthorization(PrivacyService service, Completion compl
 
     auto window = UIApplication::sharedApplication()->keyWindow();
     if (!window) return finish(completion, PrivacyAuthorizationStatus::NotDetermined);
-    auto prompt =
-        std::make_shared<SystemPromptView>(window->bounds(), titleFor(service), messageFor(service));
+    auto prompt = SystemPromptView::make(window->bounds(), titleFor(service), messageFor(service));
     prompt->setAnswerHandler(
         [service, completion](bool allowed) { finish(completion, remember(service, allowed)); });
     window->addSubview(prompt);

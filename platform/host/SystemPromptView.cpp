@@ -40,8 +40,15 @@ std::shared_ptr<UIView> makeHairline(const CGRect& frame) {
 
 } // namespace
 
-SystemPromptView::SystemPromptView(const CGRect& frame, const std::string& title, const std::string& message)
-    : UIView(frame) {
+std::shared_ptr<SystemPromptView> SystemPromptView::make(const CGRect& frame, const std::string& title,
+                                                         const std::string& message) {
+    auto prompt = std::make_shared<SystemPromptView>(frame);
+    prompt->build(title, message);
+    return prompt;
+}
+
+void SystemPromptView::build(const std::string& title, const std::string& message) {
+    const CGRect area = bounds();
     setBackgroundColor(UIColor::colorWithWhite(0, 0.4));
     setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
 
@@ -65,8 +72,8 @@ SystemPromptView::SystemPromptView(const CGRect& frame, const std::string& title
     card->addSubview(denyButton_);
     card->addSubview(allowButton_);
     const double cardHeight = buttonsTop + kButtonHeight;
-    card->setFrame(CGRectMake(std::round((frame.size.width - kCardWidth) / 2),
-                              std::round((frame.size.height - cardHeight) / 2), kCardWidth, cardHeight));
+    card->setFrame(CGRectMake(std::round((area.size.width - kCardWidth) / 2),
+                              std::round((area.size.height - cardHeight) / 2), kCardWidth, cardHeight));
     card->setAutoresizingMask(UIViewAutoresizingFlexibleLeftMargin | UIViewAutoresizingFlexibleRightMargin |
                               UIViewAutoresizingFlexibleTopMargin | UIViewAutoresizingFlexibleBottomMargin);
     addSubview(card);

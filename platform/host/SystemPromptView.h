@@ -12,7 +12,10 @@ class UIButton;
 // touch, so nothing beneath can be used while the question is open.
 class SystemPromptView : public UIView {
 public:
-    SystemPromptView(const CGRect& frame, const std::string& title, const std::string& message);
+    // Subviews join a view only once it is owned by a shared_ptr: build through make().
+    static std::shared_ptr<SystemPromptView> make(const CGRect& frame, const std::string& title,
+                                                  const std::string& message);
+    using UIView::UIView;
 
     // Called once with the user's choice; the view removes itself first.
     void setAnswerHandler(std::function<void(bool allowed)> handler) { answerHandler_ = std::move(handler); }
@@ -21,6 +24,7 @@ public:
     std::shared_ptr<UIButton> denyButton() const { return denyButton_; }
 
 private:
+    void build(const std::string& title, const std::string& message);
     void answer(bool allowed);
 
     std::shared_ptr<UIButton> allowButton_;

@@ -1,6 +1,7 @@
 #include "HostTestScreen.h"
 
 #include "platform/hud/ProgressHUD.h"
+#include "platform/ui/FontRegistry.h"
 #include "platform/ui/StoryboardRegistration.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIApplicationClassRegistry.h"
@@ -133,6 +134,9 @@ std::string hostTestBundlePath() {
 }
 
 void registerHostTestClasses() {
+    // The interface font the build bundles, from the package it comes from.
+    for (const char* face : {"NimbusSans-Regular.otf", "NimbusSans-Bold.otf"})
+        FontRegistry::registerFontFile(std::string("/usr/share/fonts/opentype/urw-base35/") + face);
     auto& registry = UIApplicationClassRegistry::shared();
     registry.registerApplicationDelegate<HostTestAppDelegate>("HostTestAppDelegate");
     registry.registerSceneDelegate<HostTestSceneDelegate>("HostTestSceneDelegate");

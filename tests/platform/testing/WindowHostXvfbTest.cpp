@@ -141,16 +141,17 @@ TEST_F(WindowHostXvfbTest, ShowsTheStoryboardAndTakesMouseInput) {
     EXPECT_EQ(app->taps, 2);
     EXPECT_EQ(app->lblCount.lock()->text(), "Taps: 2");
 
+    // Every position is taken before the drag: the dot moves under the pointer.
     auto dot = app->viewDot.lock();
-    auto [dx, dy] = screenCenter(dot);
-    xdotool({"mousemove", dx, dy, "mousedown", "1"});
-    for (int step = 1; step <= 5; ++step) {
-        auto [sx, sy] = screenPoint(dot, CGPointMake(40 + 10 * step, 40 + 6 * step));
-        xdotool({"mousemove", sx, sy});
-    }
+    std::vector<std::pair<std::string, std::string>> path;
+    for (int step = 0; step <= 5; ++step)
+        path.push_back(screenPoint(dot, CGPointMake(40 + 10 * step, 40 + 6 * step)));
+    xdotool({"mousemove", path[0].first, path[0].second, "mousedown", "1"});
+    for (size_t step = 1; step < path.size(); ++step)
+        xdotool({"mousemove", path[step].first, path[step].second});
     xdotool({"mouseup", "1"});
-    EXPECT_GT(app->dotOffset.x, 20) << "the drag moved the dot";
-    EXPECT_GT(app->dotOffset.y, 10);
+    EXPECT_NEAR(app->dotOffset.x, 50, 1) << "the drag moved the dot";
+    EXPECT_NEAR(app->dotOffset.y, 30, 1);
 
     auto [cx, cy] = screenCenter(app->viewCanvas.lock());
     xdotool({"mousemove", cx, cy, "click", "4", "click", "4"});

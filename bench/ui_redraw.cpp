@@ -1,0 +1,171 @@
+// Redraw cost of the phone screen and the idle window's appetite for CPU.
+//
+//   bench_ui_redraw --benchmark_filter=FullRedraw|CollectionScroll
+//   bench_ui_redraw --benchmark_filter=IdleWindow   (starts its own Xvfb when DISPLAY is unset)
+//   TOONBOOTH_BENCH_PNG=/tmp/bench writes the last frames as /tmp/bench-redraw.png and -scroll.png.
+//
+// Goals: a full redraw under 8 ms; an idle window under 1 % of one core.
+
+#include "platform/dispatch/MainLoop.h"
+#include "platform/graphics/UIGraphics.h"
+#include "platform/graphics/UIImage.h"
+#include "platform/host/HostScreen.h"
+#include "platform/host/SdlWindowHost.h"
+#include "platform/testing/XvfbServer.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UICollectionView.h"
+#include "platform/ui/UIImageView.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIScreen.h"
+#include "platform/ui/UIWindow.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// A 300 x 300 photo-like picture: a gradient with a disc, drawn once and shared.
+std::shared_ptr<UIImage> samplePicture(int seed) {
+    UIGraphicsBeginImageContextWithOptions(CGSizeMake(150, 150), true, 2);
+    cairo_t* cr = UIGraphicsGetCurrentContext()->cairo();
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 150, 150);
+    cairo_pattern_add_color_stop_rgb(gradient, 0, 0.2 + 0.05 * (seed % 10), 0.4, 0.8);
+    cairo_pattern_add_color_stop_rgb(gradient, 1, 0.9, 0.6, 0.2 + 0.05 * (seed % 7));
+    cairo_set_source(cr, gradient);
+    cairo_paint(cr);
+    cairo_pattern_destroy(gradient);
+    cairo_arc(cr, 75, 75, 40, 0, 6.3);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    auto image = UIGraphicsGetImageFromCurrentImageContext();
+    UIGraphicsEndImageContext();
+    return image;
+}
+
+std::shared_ptr<UIWindow> makeKeyWindow() {
+    UIApplication::sharedApplication()->resetForTesting();
+    auto window = UIWindow::make();
+    window->setBackgroundColor(UIColor::whiteColor());
+    window->makeKeyAndVisible();
+    return window;
+}
+
+// 30 image tiles with 30 captions: 60 views on a 390 x 844 screen.
+void BM_FullRedraw(benchmark::State& state) {
+    auto window = makeKeyWindow();
+    for (int i = 0; i < 30; ++i) {
+        const double x = 8 + (i % 5) * 76, y = 8 + (i / 5) * 138;
+        auto image = UIImageView::make(CGRectMake(x, y, 70, 100));
+        image->setImage(samplePicture(i));
+        image->setContentMode(UIViewContentMode::ScaleAspectFill);
+        image->setClipsToBounds(true);
+        image->layer().setCornerRadius(8);
+        window->addSubview(image);
+        auto caption = UILabel::make(CGRectMake(x, y + 104, 70, 24));
+        caption->setText("Photo " + std::to_string(i + 1));
+        caption->setTextAlignment(NSTextAlignment::Center);
+        window->addSubview(caption);
+    }
+    HostScreen screen(UIScreen::mainScreen()->bounds().size, UIScreen::mainScreen()->scale());
+    screen.render(); // warm caches: the first frame decodes and lays out once
+    for (auto _ : state)
+        screen.render();
+    if (const char* path = std::getenv("TOONBOOTH_BENCH_PNG"))
+        screen.writePNG(std::string(path) + "-redraw.png");
+    state.counters["views"] = static_cast<double>(window->subviews().size());
+}
+BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
+
+constexpr double kThumbnailSide = 122; // three columns with the default spacing
+
+class PictureSource : public UICollectionViewDataSource {
+public:
+    int numberOfItemsInSection(const std::shared_ptr<UICollectionView>&, int) override { return 1000; }
+    std::shared_ptr<UICollectionViewCell>
+    cellForItemAtIndexPath(const std::shared_ptr<UICollectionView>& view,
+                           const NSIndexPath& indexPath) override {
+        auto cell = view->dequeueReusableCellWithReuseIdentifier("Cell", indexPath);
+        auto image = std::dynamic_pointer_cast<UIImageView>(cell->contentView()->viewWithTag(1));
+        if (!image) {
+            image = UIImageView::make(CGRectMake(0, 0, kThumbnailSide, kThumbnailSide));
+            image->setTag(1);
+            image->setContentMode(UIViewContentMode::ScaleAspectFill);
+            image->setClipsToBounds(true);
+            cell->contentView()->addSubview(image);
+        }
+        image->setImage(pictures[indexPath.item() % pictures.size()]);
+        return cell;
+    }
+    std::vector<std::shared_ptr<UIImage>> pictures;
+};
+
+// One frame per step of 12 points through a grid of 1,000 thumbnails.
+void BM_CollectionScroll(benchmark::State& state) {
+    auto window = makeKeyWindow();
+    auto source = std::make_shared<PictureSource>();
+    for (int i = 0; i < 12; ++i)
+        source->pictures.push_back(samplePicture(i));
+    auto grid = UICollectionView::make(window->bounds());
+    grid->collectionViewLayout()->setItemSize(CGSizeMake(kThumbnailSide, kThumbnailSide));
+    grid->registerCellFactory("Cell", [] { return std::make_shared<UICollectionViewCell>(); });
+    grid->setDataSource(source);
+    window->addSubview(grid);
+    HostScreen screen(UIScreen::mainScreen()->bounds().size, UIScreen::mainScreen()->scale());
+    double offset = 0;
+    for (auto _ : state) {
+        offset += 12;
+        if (offset > 40000) offset = 0;
+        grid->setContentOffset(CGPointMake(0, offset));
+        DispatchMainLoop::drainReady(); // one turn of the host loop: queued layout work, then the frame
+        screen.setNeedsRedraw();
+        screen.renderIfNeeded(); // lays the grid out, then draws
+    }
+    if (const char* path = std::getenv("TOONBOOTH_BENCH_PNG"))
+        screen.writePNG(std::string(path) + "-scroll.png");
+}
+BENCHMARK(BM_CollectionScroll)->Unit(benchmark::kMillisecond);
+
+// User and system time of every thread of the process, in microseconds' resolution.
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The window shown and left alone for five seconds; CPU time of the whole process (SDL's
+// threads included).
+void BM_IdleWindow(benchmark::State& state) {
+    std::unique_ptr<XvfbServer> xvfb;
+    if (!std::getenv("DISPLAY")) {
+        xvfb = XvfbServer::start();
+        if (!xvfb) return state.SkipWithError("needs a display or Xvfb");
+        setenv("DISPLAY", xvfb->display().c_str(), 1);
+    }
+    auto window = makeKeyWindow();
+    auto label = UILabel::make(CGRectMake(20, 400, 350, 40));
+    label->setText("Idle");
+    window->addSubview(label);
+    auto created = SdlWindowHost::create(1.0);
+    if (!created.host) return state.SkipWithError(created.error.c_str());
+    for (auto _ : state) {
+        created.host->runOnce(100); // the first frame
+        const double cpuBefore = processCpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
+            created.host->runOnce(1000);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.counters["cpu_percent"] = 100.0 * (processCpuSeconds() - cpuBefore) / seconds;
+    }
+    created.host.reset();
+    if (xvfb) unsetenv("DISPLAY");
+}
+BENCHMARK(BM_IdleWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();
