@@ -16,6 +16,8 @@ constexpr int kSectors = 8;
 constexpr std::array<int, 3> kSmoothRadii = {3, 3, 3};
 constexpr float kVarianceFloor = 3e-3f;
 constexpr int kEdgeRadius = 2;
+// The edge filter runs at full size on a margin carried over from half size.
+static_assert(kEdgeRadius % 2 == 0);
 constexpr float kEdgeThreshold = 0.45f;
 constexpr float kEdgeSharpness = 4.0f;
 constexpr int kBands = 6;
@@ -109,12 +111,12 @@ int CartoonNetwork::smooth(int image, int radius) {
     for (int c = 0; c < 3; ++c)
         sum.at(0, 0, 0, c) = 1.0f;
     const int features = graph_.concat({image, graph_.conv2d(squares, sum)});
-    int means = 0;
-    const int energies = sectorStatistics(features, radius, means);
-    return blendSectors(sectorWeights(energies, means), means);
+    const SectorStatistics statistics = sectorStatistics(features, radius);
+    return blendSectors(sectorWeights(statistics), statistics.means);
 }
 
-int CartoonNetwork::sectorStatistics(int features, int radius, int& means) {
+// Weighted means of r, g, b (kSectors x 3 channels) and of r² + g² + b² (kSectors channels).
+CartoonNetwork::SectorStatistics CartoonNetwork::sectorStatistics(int features, int radius) {
     int total = 0;
     const auto taps = sectorTaps(radius, total);
     const int side = 2 * radius + 1;
@@ -131,20 +133,20 @@ int CartoonNetwork::sectorStatistics(int features, int radius, int& means) {
             }
         }
     }
-    means = graph_.conv2d(features, colour);
-    return graph_.conv2d(features, energy);
+    return {graph_.conv2d(features, colour), graph_.conv2d(features, energy)};
 }
 
 // Weights (variance + floor)^-4: the calmest wedge dominates, flat areas average all wedges.
-int CartoonNetwork::sectorWeights(int energies, int means) {
-    const int squares = graph_.binary(BuiltinOp::Mul, means, means);
+int CartoonNetwork::sectorWeights(const SectorStatistics& statistics) {
+    const int squares = graph_.binary(BuiltinOp::Mul, statistics.means, statistics.means);
     ConvKernel sumPerSector(kSectors, 1, 1, kSectors * 3);
     for (int s = 0; s < kSectors; ++s) {
         for (int c = 0; c < 3; ++c)
             sumPerSector.at(s, 0, 0, s * 3 + c) = 1.0f;
         sumPerSector.bias[s] = -kVarianceFloor;
     }
-    const int variance = graph_.binary(BuiltinOp::Sub, energies, graph_.conv2d(squares, sumPerSector));
+    const int variance =
+        graph_.binary(BuiltinOp::Sub, statistics.energies, graph_.conv2d(squares, sumPerSector));
     const int root = graph_.unary(BuiltinOp::Rsqrt, variance);
     const int power2 = graph_.binary(BuiltinOp::Mul, root, root);
     const int power4 = graph_.binary(BuiltinOp::Mul, power2, power2);

@@ -18,9 +18,14 @@ public:
     void build();
 
 private:
+    struct SectorStatistics {
+        int means;
+        int energies;
+    };
+
     int smooth(int image, int radius);
-    int sectorStatistics(int image, int radius, int& means);
-    int sectorWeights(int statistics, int means);
+    SectorStatistics sectorStatistics(int features, int radius);
+    int sectorWeights(const SectorStatistics& statistics);
     int blendSectors(int weights, int means);
     int colourAndGradient(int image);
     int steps(int colourAndGradient);

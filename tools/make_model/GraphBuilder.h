@@ -1,23 +1,9 @@
 #pragma once
 
+#include "tools/make_model/ConvKernel.h"
 #include "tools/make_model/TfliteModelWriter.h"
 
 #include <vector>
-
-// Float convolution weights in the file's layout: [outChannels, kernelH, kernelW, inChannels].
-struct ConvKernel {
-    int outChannels = 0;
-    int kernelH = 0;
-    int kernelW = 0;
-    int inChannels = 0;
-    std::vector<float> weights;
-    std::vector<float> bias;
-    // Quantisation step of the int8 storage; 0 picks the one that maps the largest weight to 127.
-    float step = 0.0f;
-
-    ConvKernel(int out, int kh, int kw, int in);
-    float& at(int out, int y, int x, int in);
-};
 
 // Adds float32 NHWC operations to a writer, keeping track of every tensor's shape. Weights are
 // stored as per-tensor int8 and dequantised in the graph.
