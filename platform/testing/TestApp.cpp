@@ -10,6 +10,7 @@
 #include "platform/testing/TestEnvironment.h"
 #include "platform/testing/ViewFinder.h"
 #include "platform/ui/FontRegistry.h"
+#include "platform/ui/UIAlertController.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIApplicationLauncher.h"
 #include "platform/ui/UIControl.h"
@@ -224,6 +225,18 @@ bool TestApp::tapAlertAction(const std::string& title) {
     if (!button) return false;
     tap(button);
     return true;
+}
+
+std::optional<std::string> TestApp::alertTitle() const {
+    auto alert = std::dynamic_pointer_cast<UIAlertController>(topViewController());
+    if (!alert) return std::nullopt;
+    return alert->title();
+}
+
+std::optional<std::string> TestApp::alertMessage() const {
+    auto alert = std::dynamic_pointer_cast<UIAlertController>(topViewController());
+    if (!alert) return std::nullopt;
+    return alert->message().value_or("");
 }
 
 ProgressHUDMode TestApp::hudMode() const {

@@ -86,6 +86,9 @@ public:
     // Alerts and overlays.
     // Taps the button of the front alert (or system prompt) with this title; false when none.
     bool tapAlertAction(const std::string& title);
+    // The front alert's title and message; nullopt when no alert is in front.
+    std::optional<std::string> alertTitle() const;
+    std::optional<std::string> alertMessage() const;
     ProgressHUDMode hudMode() const;
     std::string hudText() const;
 

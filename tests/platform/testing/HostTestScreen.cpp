@@ -3,6 +3,7 @@
 #include "platform/hud/ProgressHUD.h"
 #include "platform/ui/FontRegistry.h"
 #include "platform/ui/StoryboardRegistration.h"
+#include "platform/ui/UIAlertController.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIApplicationClassRegistry.h"
 #include "platform/ui/UIPanGestureRecognizer.h"
@@ -18,11 +19,14 @@ const ScreenRegistration<HostTestScreen> registration{"HostTestScreen",
                                                       {{"lblCount", &HostTestScreen::lblCount},
                                                        {"lblGesture", &HostTestScreen::lblGesture},
                                                        {"viewCanvas", &HostTestScreen::viewCanvas},
-                                                       {"viewDot", &HostTestScreen::viewDot}},
+                                                       {"viewDot", &HostTestScreen::viewDot},
+                                                       {"sliderValue", &HostTestScreen::sliderValue}},
                                                       {{"btnTap:", &HostTestScreen::btnTap},
                                                        {"btnNext:", &HostTestScreen::btnNext},
                                                        {"btnBusy:", &HostTestScreen::btnBusy},
-                                                       {"btnSettings:", &HostTestScreen::btnSettings}}};
+                                                       {"btnSettings:", &HostTestScreen::btnSettings},
+                                                       {"btnAlert:", &HostTestScreen::btnAlert},
+                                                       {"sliderChanged:", &HostTestScreen::sliderChanged}}};
 
 } // namespace
 
@@ -118,6 +122,25 @@ void HostTestScreen::btnBusy(Id) {
 
 void HostTestScreen::btnSettings(Id) {
     UIApplication::sharedApplication()->openURL(*NSURL::URLWithString(UIApplicationOpenSettingsURLString));
+}
+
+void HostTestScreen::btnAlert(Id) {
+    auto alert = UIAlertController::alertControllerWithTitle(
+        "Can not access Camera!", "Goto settings and give permission to access Camera.",
+        UIAlertControllerStyle::Alert);
+    std::weak_ptr<HostTestScreen> weak = std::static_pointer_cast<HostTestScreen>(shared_from_this());
+    alert->addAction(UIAlertAction::actionWithTitle("Cancel", UIAlertActionStyle::Default, [weak](auto) {
+        if (auto screen = weak.lock()) ++screen->alertCancels;
+    }));
+    alert->addAction(UIAlertAction::actionWithTitle("Setting", UIAlertActionStyle::Default, [](auto) {
+        UIApplication::sharedApplication()->openURL(
+            *NSURL::URLWithString(UIApplicationOpenSettingsURLString));
+    }));
+    presentViewController(alert, true);
+}
+
+void HostTestScreen::sliderChanged(Id) {
+    sliderReported = sliderValue.lock()->value();
 }
 
 bool HostTestAppDelegate::didFinishLaunchingWithOptions(const std::shared_ptr<UIApplication>&,

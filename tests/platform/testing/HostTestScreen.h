@@ -5,6 +5,7 @@
 #include "platform/ui/UIGestureRecognizer.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISceneDelegate.h"
+#include "platform/ui/UISlider.h"
 #include "platform/ui/UIViewController.h"
 
 // The screen of the driver's test storyboard: a counting button, a segue, the overlay, the
@@ -15,18 +16,24 @@ public:
     std::weak_ptr<UILabel> lblGesture;
     std::weak_ptr<UIView> viewCanvas;
     std::weak_ptr<UIView> viewDot;
+    std::weak_ptr<UISlider> sliderValue;
 
     int taps = 0;
     int doubleTaps = 0;
     double scale = 1;
     double rotation = 0;
     CGPoint dotOffset{};
+    float sliderReported = -1;
+    int alertCancels = 0;
 
     void viewDidLoad() override;
     void btnTap(Id sender);
     void btnNext(Id sender);
     void btnBusy(Id sender);
     void btnSettings(Id sender);
+    // A permission alert: "Cancel" closes it, "Setting" opens the settings sheet.
+    void btnAlert(Id sender);
+    void sliderChanged(Id sender);
 
     bool shouldRecognizeSimultaneouslyWithGestureRecognizer(UIGestureRecognizer&,
                                                             UIGestureRecognizer&) override {

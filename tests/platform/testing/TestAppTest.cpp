@@ -128,6 +128,40 @@ TEST_F(TestAppTest, WheelPinchesAndShiftWheelTurns) {
     EXPECT_GT(screen()->rotation, 0);
 }
 
+TEST_F(TestAppTest, AlertsShowTheirTextAndRunTheTappedAction) {
+    EXPECT_FALSE(app->alertTitle());
+    app->tap(app->controlWithAction("btnAlert:"));
+    app->advance(0.5);
+    EXPECT_EQ(app->alertTitle(), "Can not access Camera!");
+    EXPECT_EQ(app->alertMessage(), "Goto settings and give permission to access Camera.");
+    app->tap(app->viewWithAccessibilityIdentifier("tap"));
+    EXPECT_EQ(screen(), nullptr) << "the alert is in front";
+    EXPECT_FALSE(app->tapAlertAction("Nothing like this"));
+    EXPECT_TRUE(app->tapAlertAction("Cancel"));
+    app->advance(0.5);
+    EXPECT_FALSE(app->alertTitle());
+    ASSERT_TRUE(screen());
+    EXPECT_EQ(screen()->alertCancels, 1);
+    EXPECT_EQ(screen()->taps, 0);
+
+    app->tap(app->controlWithAction("btnAlert:"));
+    app->advance(0.5);
+    EXPECT_TRUE(app->tapAlertAction("Setting"));
+    app->advance(0.5);
+    EXPECT_TRUE(app->viewWithAccessibilityIdentifier("Camera")) << "the settings sheet";
+    EXPECT_EQ(screen()->alertCancels, 1);
+}
+
+TEST_F(TestAppTest, SliderFollowsTheThumbDrag) {
+    auto slider = std::dynamic_pointer_cast<UISlider>(app->outlet("sliderValue"));
+    ASSERT_TRUE(slider);
+    app->moveSlider(slider, 8);
+    EXPECT_NEAR(slider->value(), 8, 0.1);
+    EXPECT_FLOAT_EQ(screen()->sliderReported, slider->value());
+    app->moveSlider(slider, 0);
+    EXPECT_FLOAT_EQ(slider->value(), 0);
+}
+
 TEST_F(TestAppTest, SettingsSheetSwitchesPermissions) {
     app->tap(app->controlWithAction("btnSettings:"));
     auto cameraSwitch =
