@@ -1,0 +1,56 @@
+#include "platform/photos/PhotoAlbumWriter.h"
+
+#include "platform/foundation/AppPaths.h"
+#include "platform/foundation/FileManager.h"
+#include "platform/foundation/NSDate.h"
+#include "platform/graphics/UIImage.h"
+
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <mutex>
+
+namespace {
+
+// Two saves in the same second must not pick the same free name.
+std::mutex gSaveMutex;
+
+std::string timestamp() {
+    auto seconds = static_cast<std::time_t>(std::floor(NSDate::date().timeIntervalSince1970()));
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d_%H%M%S", &local);
+    return text;
+}
+
+} // namespace
+
+PhotoAlbumWriter::PhotoAlbumWriter() : folder_(defaultAlbumFolder()) {}
+
+std::string PhotoAlbumWriter::defaultAlbumFolder() {
+    return (std::filesystem::path(AppPaths::pictures()) / "Toonbooth").string();
+}
+
+std::optional<NSError> PhotoAlbumWriter::save(const std::shared_ptr<UIImage>& image,
+                                              std::string* savedPath) const {
+    auto jpeg = image ? UIImageJPEGRepresentation(image, 1.0) : std::nullopt;
+    if (!jpeg) return NSError{"The picture has no image data to save."};
+
+    std::lock_guard lock(gSaveMutex);
+    NSError error;
+    auto& files = FileManager::defaultManager();
+    if (!files.createDirectoryAtPath(folder_, true, &error)) return error;
+    const std::string path = freshPath();
+    if (auto failure = files.writeFileAtomically(path, *jpeg)) return failure;
+    if (savedPath) *savedPath = path;
+    return std::nullopt;
+}
+
+std::string PhotoAlbumWriter::freshPath() const {
+    const std::string stem = (std::filesystem::path(folder_) / ("Toonbooth_" + timestamp())).string();
+    std::string path = stem + ".jpg";
+    for (int n = 1; FileManager::defaultManager().fileExistsAtPath(path); ++n)
+        path = stem + "_" + std::to_string(n) + ".jpg";
+    return path;
+}

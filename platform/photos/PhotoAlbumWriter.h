@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/foundation/NSError.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class UIImage;
+
+// Puts pictures into the user's photo album: new JPEG files in <pictures>/Toonbooth/. A save
+// never replaces a file that is already there.
+class PhotoAlbumWriter {
+public:
+    // The album of the current user.
+    PhotoAlbumWriter();
+    explicit PhotoAlbumWriter(std::string albumFolder) : folder_(std::move(albumFolder)) {}
+
+    static std::string defaultAlbumFolder();
+    const std::string& folder() const { return folder_; }
+
+    // The picture as displayed, at best JPEG quality, written atomically under a fresh name
+    // "Toonbooth_YYYYMMDD_HHMMSS[_n].jpg" (local time). Returns only after the file is in
+    // place; savedPath, when given, receives its path.
+    std::optional<NSError> save(const std::shared_ptr<UIImage>& image,
+                                std::string* savedPath = nullptr) const;
+
+private:
+    std::string freshPath() const;
+
+    std::string folder_;
+};
