@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The desktop side of the share sheet's activities. The host installs the clipboard; tests
+// install recorders. Opening a file defaults to the desktop's opener (xdg-open, spawned
+// without a shell) and saving to the user's pictures folder.
+struct UIActivityViewControllerServices {
+    std::function<bool(const std::string& text)> copyText;
+    std::function<bool(const std::vector<uint8_t>& png)> copyImage;
+    std::function<bool(const std::string& path)> openFile;
+    std::function<std::string()> saveFolder;
+
+    static UIActivityViewControllerServices& shared();
+    // The defaults: no clipboard, xdg-open, AppPaths::pictures().
+    static UIActivityViewControllerServices defaults();
+    // Starts `xdg-open path` and reaps it in the background; false when it cannot start.
+    static bool openWithDesktop(const std::string& path);
+};
