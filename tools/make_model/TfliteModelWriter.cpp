@@ -39,7 +39,7 @@ TableOffset writeQuantization(Builder& fbb, const TfliteQuantization& quantizati
     return endTable(fbb, start);
 }
 
-TableOffset writeTensor(Builder& fbb, const TfliteTensorSpec& tensor) {
+TableOffset writeTensor(Builder& fbb, const TfliteTensorDesc& tensor) {
     const auto shape = fbb.CreateVector(tensor.shape);
     const auto name = fbb.CreateString(tensor.name);
     TableOffset quantization;
@@ -82,8 +82,8 @@ uint32_t TfliteModelWriter::addBuffer(std::vector<uint8_t> bytes) {
     return static_cast<uint32_t>(buffers_.size() - 1);
 }
 
-int TfliteModelWriter::addTensor(TfliteTensorSpec spec) {
-    tensors_.push_back(std::move(spec));
+int TfliteModelWriter::addTensor(TfliteTensorDesc tensor) {
+    tensors_.push_back(std::move(tensor));
     return static_cast<int>(tensors_.size() - 1);
 }
 

@@ -12,7 +12,7 @@ struct TfliteQuantization {
     int64_t zeroPoint = 0;
 };
 
-struct TfliteTensorSpec {
+struct TfliteTensorDesc {
     std::vector<int32_t> shape;
     tflite_schema::TensorType type = tflite_schema::TensorType::Float32;
     uint32_t buffer = 0; // 0: no constant data
@@ -27,13 +27,13 @@ public:
     TfliteModelWriter();
 
     uint32_t addBuffer(std::vector<uint8_t> bytes);
-    int addTensor(TfliteTensorSpec spec);
+    int addTensor(TfliteTensorDesc tensor);
     void addOperator(tflite_schema::BuiltinOp op, std::vector<int> inputs, std::vector<int> outputs,
                      tflite_schema::OperatorOptions options);
     void setInputs(std::vector<int> tensors) { inputs_ = std::move(tensors); }
     void setOutputs(std::vector<int> tensors) { outputs_ = std::move(tensors); }
 
-    const TfliteTensorSpec& tensor(int index) const { return tensors_.at(static_cast<size_t>(index)); }
+    const TfliteTensorDesc& tensor(int index) const { return tensors_.at(static_cast<size_t>(index)); }
     size_t operatorCount() const { return operators_.size(); }
 
     std::vector<uint8_t> serialize() const;
@@ -49,7 +49,7 @@ private:
     int opcodeIndex(tflite_schema::BuiltinOp op);
 
     std::vector<std::vector<uint8_t>> buffers_;
-    std::vector<TfliteTensorSpec> tensors_;
+    std::vector<TfliteTensorDesc> tensors_;
     std::vector<tflite_schema::BuiltinOp> opcodes_;
     std::vector<Operator> operators_;
     std::vector<int> inputs_;
