@@ -1,0 +1,154 @@
+#include "platform/ui/UIImagePickerController.h"
+
+#include "platform/camera/CaptureFeed.h"
+#include "platform/camera/CaptureSourceRegistry.h"
+#include "platform/graphics/UIImage.h"
+#include "platform/ui/CameraCaptureView.h"
+#include "platform/ui/CameraShutterButton.h"
+#include "platform/ui/UIScreen.h"
+
+using Mode = CameraCaptureView::Mode;
+
+UIImagePickerController::~UIImagePickerController() {
+    if (feed_) feed_->stop();
+}
+
+bool UIImagePickerController::isSourceTypeAvailable(UIImagePickerControllerSourceType sourceType) {
+    return sourceType == UIImagePickerControllerSourceType::Camera &&
+           CaptureSourceRegistry::current()->available();
+}
+
+std::shared_ptr<UIImagePickerController> UIImagePickerController::self() {
+    return std::static_pointer_cast<UIImagePickerController>(shared_from_this());
+}
+
+void UIImagePickerController::setShowsCameraControls(bool shows) {
+    showsCameraControls_ = shows;
+    if (isViewLoaded()) captureView()->setShowsControls(shows);
+}
+
+std::shared_ptr<CameraCaptureView> UIImagePickerController::captureView() {
+    return std::static_pointer_cast<CameraCaptureView>(view());
+}
+
+void UIImagePickerController::loadView() {
+    setView(CameraCaptureView::make(UIScreen::mainScreen()->bounds()));
+}
+
+void UIImagePickerController::viewDidLoad() {
+    auto capture = captureView();
+    capture->setShowsControls(showsCameraControls_);
+    std::weak_ptr<UIImagePickerController> weak = self();
+    auto on = [weak](void (UIImagePickerController::*method)()) {
+        return [weak, method](Id) {
+            if (auto picker = weak.lock()) ((*picker).*method)();
+        };
+    };
+    capture->shutterButton()->addTarget(nullptr, on(&UIImagePickerController::takePicture), "takePicture",
+                                        UIControlEventTouchUpInside);
+    capture->retakeButton()->addTarget(nullptr, on(&UIImagePickerController::retake), "retake",
+                                       UIControlEventTouchUpInside);
+    capture->usePhotoButton()->addTarget(nullptr, on(&UIImagePickerController::usePhoto), "usePhoto",
+                                         UIControlEventTouchUpInside);
+    capture->cancelButton()->addTarget(nullptr, on(&UIImagePickerController::cancel), "cancel",
+                                       UIControlEventTouchUpInside);
+}
+
+void UIImagePickerController::viewWillAppear(bool /*animated*/) {
+    if (!ended_) startCamera();
+}
+
+void UIImagePickerController::viewWillDisappear(bool /*animated*/) {
+    stopCamera();
+}
+
+void UIImagePickerController::startCamera() {
+    if (feed_) return;
+    source_ = CaptureSourceRegistry::current();
+    if (!source_->available()) return showNoCamera();
+    if (captureView()->mode() != Mode::Review) captureView()->setMode(Mode::Live);
+    feed_ = CaptureFeed::make(source_);
+    std::weak_ptr<UIImagePickerController> weak = self();
+    feed_->start(
+        [weak](std::shared_ptr<UIImage> frame) {
+            auto picker = weak.lock();
+            if (!picker) return;
+            picker->liveFrame_ = frame;
+            if (picker->captureView()->mode() == Mode::Live) picker->captureView()->setPicture(frame);
+        },
+        [weak](CaptureError) {
+            if (auto picker = weak.lock()) picker->cameraFailed();
+        });
+}
+
+// A picture already taken stays usable; the loss shows when the user goes back to the camera.
+void UIImagePickerController::cameraFailed() {
+    if (captureView()->mode() == Mode::Review) return stopCamera();
+    showNoCamera();
+}
+
+void UIImagePickerController::stopCamera() {
+    if (feed_) feed_->stop();
+    feed_.reset();
+}
+
+// Whatever was on screen goes: a camera that has gone away shows no stale picture.
+void UIImagePickerController::showNoCamera() {
+    stopCamera();
+    capturing_ = false;
+    still_.reset();
+    captureView()->setMode(Mode::NoCamera);
+}
+
+void UIImagePickerController::takePicture() {
+    if (!feed_ || capturing_ || ended_ || captureView()->mode() != Mode::Live) return;
+    capturing_ = true;
+    captureView()->shutterButton()->setEnabled(false);
+    std::weak_ptr<UIImagePickerController> weak = self();
+    feed_->captureStill([weak](CaptureResult result) {
+        if (auto picker = weak.lock()) picker->stillTaken(result);
+    });
+}
+
+void UIImagePickerController::stillTaken(const CaptureResult& result) {
+    capturing_ = false;
+    if (result.error == CaptureError::NoCamera || result.error == CaptureError::Disconnected)
+        return showNoCamera();
+    if (!result.image || !result.image->CGImage()) return finish({}); // the application says what to do
+    still_ = result.image;
+    captureView()->setPicture(still_);
+    captureView()->setMode(Mode::Review);
+}
+
+void UIImagePickerController::retake() {
+    if (ended_ || captureView()->mode() != Mode::Review) return;
+    still_.reset();
+    // A camera that stopped sending frames may have gone without the feed noticing yet.
+    if (!feed_ || !source_->available()) return showNoCamera();
+    captureView()->setMode(Mode::Live);
+    captureView()->setPicture(liveFrame_);
+}
+
+void UIImagePickerController::usePhoto() {
+    if (!still_) return;
+    finish({{UIImagePickerControllerOriginalImage, still_}});
+}
+
+void UIImagePickerController::cancel() {
+    if (ended_) return;
+    ended_ = true;
+    stopCamera();
+    auto picker = self();
+    if (auto delegate = delegate_.lock()) return delegate->imagePickerControllerDidCancel(picker);
+    dismissViewControllerAnimated(true);
+}
+
+// The delegate hears once, however often the controls are tapped meanwhile.
+void UIImagePickerController::finish(const UIImagePickerControllerInfo& info) {
+    if (ended_) return;
+    ended_ = true;
+    stopCamera();
+    auto picker = self();
+    if (auto delegate = delegate_.lock()) return delegate->didFinishPickingMediaWithInfo(picker, info);
+    dismissViewControllerAnimated(true);
+}

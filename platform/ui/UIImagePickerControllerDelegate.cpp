@@ -1,0 +1,13 @@
+#include "platform/ui/UIImagePickerControllerDelegate.h"
+
+#include "platform/ui/UIImagePickerController.h"
+
+void UIImagePickerControllerDelegate::didFinishPickingMediaWithInfo(
+    const std::shared_ptr<UIImagePickerController>& picker, const UIImagePickerControllerInfo& /*info*/) {
+    picker->dismissViewControllerAnimated(true);
+}
+
+void UIImagePickerControllerDelegate::imagePickerControllerDidCancel(
+    const std::shared_ptr<UIImagePickerController>& picker) {
+    picker->dismissViewControllerAnimated(true);
+}
