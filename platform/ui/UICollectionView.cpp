@@ -126,8 +126,9 @@ void UICollectionView::prepareGeometry() {
 void UICollectionView::layoutSubviews() {
     inLayout_ = true;
     prepareGeometry();
-    recycleCells();
-    for (const NSIndexPath& indexPath : layout_->indexPathsForItemsInRect(bounds())) {
+    std::vector<NSIndexPath> inView = layout_->indexPathsForItemsInRect(bounds());
+    recycleCells({inView.begin(), inView.end()});
+    for (const NSIndexPath& indexPath : inView) {
         if (!visible_.count(indexPath)) showCell(indexPath);
     }
     itemsToReload_.clear();
@@ -135,11 +136,10 @@ void UICollectionView::layoutSubviews() {
     inLayout_ = false;
 }
 
-void UICollectionView::recycleCells() {
-    std::vector<NSIndexPath> inView = layout_->indexPathsForItemsInRect(bounds());
-    std::set<NSIndexPath> wanted(inView.begin(), inView.end());
+// Cells out of view, or of items to configure again, go back to their pools.
+void UICollectionView::recycleCells(const std::set<NSIndexPath>& inView) {
     for (auto it = visible_.begin(); it != visible_.end();) {
-        bool keep = !reloadAll_ && wanted.count(it->first) && !itemsToReload_.count(it->first);
+        bool keep = !reloadAll_ && inView.count(it->first) && !itemsToReload_.count(it->first);
         if (keep) {
             ++it;
             continue;

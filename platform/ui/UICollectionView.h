@@ -86,7 +86,7 @@ private:
     void scheduleLayoutPass();
     void refreshCounts();
     void prepareGeometry();
-    void recycleCells();
+    void recycleCells(const std::set<NSIndexPath>& inView);
     void recycle(const std::shared_ptr<UICollectionViewCell>& cell);
     void showCell(const NSIndexPath& indexPath);
     std::optional<NSIndexPath> itemUnderTouch(const UITouchSet& touches);

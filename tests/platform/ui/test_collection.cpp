@@ -253,6 +253,14 @@ TEST_F(CollectionTest, DataSourceIsHeldWeakly) {
     EXPECT_TRUE(collectionView_->indexPathsForVisibleItems().empty());
 }
 
+TEST(CollectionScrollTest, VerticalWheelMovesASidewaysListSideways) {
+    auto list = UICollectionView::make(CGRectMake(0, 0, 390, 100));
+    list->collectionViewLayout()->setScrollDirection(UICollectionViewScrollDirection::Horizontal);
+    list->setContentSize(CGSizeMake(1000, 100));
+    EXPECT_TRUE(list->scrollWheel(0, -1));
+    EXPECT_EQ(list->contentOffset(), CGPointMake(UIScrollView::kPointsPerNotch, 0));
+}
+
 using CollectionDeathTest = CollectionTest;
 
 TEST_F(CollectionDeathTest, UnknownReuseIdentifierIsAProgrammingError) {

@@ -229,6 +229,15 @@ TEST_F(NavigationTest, PresentSegueShowsTheDestinationModally) {
     EXPECT_EQ(detail->navigationController(), nullptr);
 }
 
+TEST_F(NavigationTest, ShowSegueWithoutANavigationControllerPresents) {
+    auto lone = std::dynamic_pointer_cast<TestHomeScreen>(
+        storyboard_->instantiateViewControllerWithIdentifier("Home"));
+    lone->installAsRootOf(root_);
+    lone->performSegueWithIdentifier("segue_detail", nullptr);
+    advance(0.5);
+    EXPECT_EQ(lone->presentedViewController(), lone->destinations.at(0));
+}
+
 TEST_F(NavigationTest, PresentedViewCoversTheScreenAndTakesTheTouches) {
     auto detail = storyboard_->instantiateViewControllerWithIdentifier("Detail");
     home_->presentViewController(detail, true);

@@ -1,3 +1,4 @@
+#include "platform/foundation/Bundle.h"
 #include "platform/ui/StoryboardLoader.h"
 #include "platform/ui/UINavigationItem.h"
 #include "test_controllers_support.h"
@@ -188,6 +189,15 @@ TEST_P(StoryboardLoadErrorTest, FailsWithOneMessageNamingFileAndPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Storyboard, StoryboardLoadErrorTest, ::testing::ValuesIn(kLoadErrors),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StoryboardLoaderTest, StoryboardMissingFromTheBundleEndsTheProcess) {
+    std::string previous = Bundle::mainBundle().bundlePath();
+    Bundle::setMainBundlePath(std::string(TOONBOOTH_SOURCE_DIR) + "/tests/platform/ui/fixtures");
+    EXPECT_EXIT(UIStoryboard::storyboardWithName("Nope"), ::testing::ExitedWithCode(1),
+                "Storyboard error: Nope.storyboard.json: not found in the bundle");
+    EXPECT_TRUE(UIStoryboard::storyboardWithName("test"));
+    Bundle::setMainBundlePath(previous);
+}
 
 TEST(StoryboardLoaderTest, MissingFileIsAnError) {
     auto loaded = UIStoryboard::loadFile("/nonexistent/Main.storyboard.json");
