@@ -1,5 +1,6 @@
 #include "platform/ui/UIImageViewSurfaceCache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <list>
@@ -10,7 +11,7 @@ namespace {
 struct Entry {
     const CGImage* key;
     std::weak_ptr<const CGImage> image;
-    int orientation; // -1 for a source surface
+    int kind; // 0..7: scaled and turned upright from that orientation; -1 - k: stored pixels halved k times
     int width, height;
     cairo_surface_t* surface;
     size_t bytes;
@@ -28,10 +29,9 @@ struct Cache {
         entries.clear();
         bytes = 0;
     }
-    cairo_surface_t* find(const CGImageRef& image, int orientation, int width, int height) {
+    cairo_surface_t* find(const CGImageRef& image, int kind, int width, int height) {
         for (auto it = entries.begin(); it != entries.end(); ++it) {
-            if (it->key != image.get() || it->orientation != orientation || it->width != width ||
-                it->height != height)
+            if (it->key != image.get() || it->kind != kind || it->width != width || it->height != height)
                 continue;
             if (it->image.lock() != image) { // the address was reused by another image
                 drop(it);
@@ -47,9 +47,11 @@ struct Cache {
         cairo_surface_destroy(it->surface);
         entries.erase(it);
     }
-    void insert(const CGImageRef& image, int orientation, int width, int height, cairo_surface_t* surface) {
+    // Takes a reference of its own; a surface too big to share the budget is not kept.
+    void insert(const CGImageRef& image, int kind, int width, int height, cairo_surface_t* surface) {
         const size_t size = size_t(cairo_image_surface_get_stride(surface)) * size_t(height);
-        entries.push_front({image.get(), image, orientation, width, height, surface, size});
+        if (size > budget / 4) return;
+        entries.push_front({image.get(), image, kind, width, height, cairo_surface_reference(surface), size});
         bytes += size;
         while (bytes > budget && entries.size() > 1)
             drop(std::prev(entries.end()));
@@ -63,21 +65,22 @@ Cache& cache() {
 
 // Turns one row of a supported layout into premultiplied BGRA.
 void convertRow(const uint8_t* in, uint8_t* out, size_t width, CGPixelLayout layout) {
-    for (size_t x = 0; x < width; ++x, out += 4) {
-        switch (layout) {
-        case CGPixelLayout::XRGB:
-            out[0] = in[4 * x + 3], out[1] = in[4 * x + 2], out[2] = in[4 * x + 1], out[3] = 255;
-            break;
-        case CGPixelLayout::RGBA:
-            out[0] = in[4 * x + 2], out[1] = in[4 * x + 1], out[2] = in[4 * x], out[3] = in[4 * x + 3];
-            break;
-        case CGPixelLayout::Gray:
-            out[0] = out[1] = out[2] = in[x], out[3] = 255;
-            break;
-        case CGPixelLayout::BGRA:
-            std::memcpy(out, in + 4 * x, 4);
-            break;
-        }
+    switch (layout) {
+    case CGPixelLayout::BGRA:
+        std::memcpy(out, in, 4 * width);
+        return;
+    case CGPixelLayout::XRGB:
+        for (size_t x = 0; x < width; ++x, in += 4, out += 4)
+            out[0] = in[3], out[1] = in[2], out[2] = in[1], out[3] = 255;
+        return;
+    case CGPixelLayout::RGBA:
+        for (size_t x = 0; x < width; ++x, in += 4, out += 4)
+            out[0] = in[2], out[1] = in[1], out[2] = in[0], out[3] = in[3];
+        return;
+    case CGPixelLayout::Gray:
+        for (size_t x = 0; x < width; ++x, ++in, out += 4)
+            out[0] = out[1] = out[2] = *in, out[3] = 255;
+        return;
     }
 }
 
@@ -136,21 +139,65 @@ CGSize displayedPixels(const UIImage& image) {
                  : CGSize{double(cg.width()), double(cg.height())};
 }
 
-// The displayed picture at width x height pixels, downscaled with a good filter.
-cairo_surface_t* makeScaled(cairo_surface_t* source, const UIImage& image, int width, int height) {
+// The displayed picture at width x height pixels, downscaled with a good filter from a
+// level of the stored pixels (levelWidth x levelHeight, as stored).
+cairo_surface_t* makeScaled(cairo_surface_t* level, UIImageOrientation orientation, int width, int height) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
-    const CGSize shown = displayedPixels(image);
-    cairo_scale(cr, width / shown.width, height / shown.height);
-    const cairo_matrix_t turn = orientationMatrix(image.imageOrientation(), shown.width, shown.height);
+    const double levelW = cairo_image_surface_get_width(level),
+                 levelH = cairo_image_surface_get_height(level);
+    const bool swaps = UIImageOrientationSwapsSides(orientation);
+    const double shownW = swaps ? levelH : levelW, shownH = swaps ? levelW : levelH;
+    cairo_scale(cr, width / shownW, height / shownH);
+    const cairo_matrix_t turn = orientationMatrix(orientation, shownW, shownH);
     cairo_transform(cr, &turn);
-    cairo_set_source_surface(cr, source, 0, 0);
+    cairo_set_source_surface(cr, level, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
     cairo_destroy(cr);
     return surface;
+}
+
+// Half the size: at exactly one half a bilinear sample averages each 2 x 2 block.
+cairo_surface_t* halve(cairo_surface_t* source) {
+    const int w = std::max(1, cairo_image_surface_get_width(source) / 2);
+    const int h = std::max(1, cairo_image_surface_get_height(source) / 2);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, double(w) / cairo_image_surface_get_width(source),
+                double(h) / cairo_image_surface_get_height(source));
+    cairo_set_source_surface(cr, source, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return surface;
+}
+
+// The stored pixels halved `level` times (a new reference), made from the level above.
+// Downscaling from the nearest level keeps the good filter's work small.
+cairo_surface_t* levelSurface(const CGImageRef& image, int level) {
+    if (level == 0) return UIImageViewSurfaceCache::sourceSurface(image);
+    const int w = std::max(1, int(image->width()) >> level), h = std::max(1, int(image->height()) >> level);
+    if (cairo_surface_t* found = cache().find(image, -1 - level, w, h)) return cairo_surface_reference(found);
+    cairo_surface_t* above = levelSurface(image, level - 1);
+    if (!above) return nullptr;
+    cairo_surface_t* surface = halve(above);
+    cairo_surface_destroy(above);
+    cache().insert(image, -1 - level, w, h, surface);
+    return surface;
+}
+
+// The deepest level still at least as large as the target (in stored orientation).
+int levelFor(const CGImage& image, double storedW, double storedH) {
+    int level = 0;
+    while ((int(image.width()) >> (level + 1)) >= storedW &&
+           (int(image.height()) >> (level + 1)) >= storedH && level < 12)
+        ++level;
+    return level;
 }
 
 // Paints surface (showing the whole picture) into rect; only rect is touched.
@@ -187,9 +234,8 @@ cairo_surface_t* UIImageViewSurfaceCache::sourceSurface(const CGImageRef& image)
     const int w = int(image->width()), h = int(image->height());
     if (cairo_surface_t* found = cache().find(image, -1, w, h)) return cairo_surface_reference(found);
     cairo_surface_t* surface = convertImage(*image);
-    if (!surface) return nullptr;
-    cache().insert(image, -1, w, h, surface);
-    return cairo_surface_reference(surface);
+    if (surface) cache().insert(image, -1, w, h, surface);
+    return surface;
 }
 
 void UIImageViewSurfaceCache::drawImage(cairo_t* cr, const UIImage& image, const CGRect& rect) {
@@ -214,16 +260,21 @@ void UIImageViewSurfaceCache::drawImage(cairo_t* cr, const UIImage& image, const
     }
     const int orientation = int(image.imageOrientation());
     cairo_surface_t* scaled = cache().find(cg, orientation, targetW, targetH);
-    if (!scaled) {
-        cairo_surface_t* source = sourceSurface(cg);
-        if (!source) return;
-        scaled = makeScaled(source, image, targetW, targetH);
-        cairo_surface_destroy(source);
+    if (scaled) {
+        cairo_surface_reference(scaled);
+    } else {
+        const bool swaps = UIImageOrientationSwapsSides(image.imageOrientation());
+        cairo_surface_t* level =
+            levelSurface(cg, levelFor(*cg, swaps ? targetH : targetW, swaps ? targetW : targetH));
+        if (!level) return;
+        scaled = makeScaled(level, image.imageOrientation(), targetW, targetH);
+        cairo_surface_destroy(level);
         cache().insert(cg, orientation, targetW, targetH, scaled);
     }
     const bool axisAligned = ctm.yx == 0 && ctm.xy == 0;
     paintInto(cr, scaled, userToSurface(rect, targetW, targetH, nullptr), rect,
               axisAligned ? CAIRO_FILTER_FAST : CAIRO_FILTER_BILINEAR);
+    cairo_surface_destroy(scaled);
 }
 
 void UIImageViewSurfaceCache::clear() {
@@ -233,7 +284,7 @@ void UIImageViewSurfaceCache::clear() {
 size_t UIImageViewSurfaceCache::scaledSurfaceCount() {
     size_t count = 0;
     for (auto& e : cache().entries)
-        count += e.orientation >= 0 ? 1 : 0;
+        count += e.kind >= 0 ? 1 : 0;
     return count;
 }
 
