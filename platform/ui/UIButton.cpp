@@ -125,45 +125,49 @@ CGSize UIButton::sizeThatFits(CGSize /*size*/) const {
     return {content.width + 16, std::max<CGFloat>(content.height + 12, 44)};
 }
 
-void UIButton::drawContent(cairo_t* cr, const CGRect& bounds) {
-    if (auto background = backgroundImageForState(state()); background && background->CGImage())
-        UIImageViewSurfaceCache::drawImage(cr, *background, bounds);
+UIButton::ContentLayout UIButton::layoutContent(const CGRect& bounds) const {
+    ContentLayout layout;
     const auto title = currentTitle();
     const auto image = currentImage();
-    const bool hasImage = image && image->CGImage();
-    const bool hasTitle = title && !title->empty();
-    if (!hasImage && !hasTitle) return;
-
-    const TextStyle style{titleFont_.get(), titleColorForState(state()), NSTextAlignment::Center, 1};
-    const CGSize text = hasTitle ? TextRenderer::measure(*title, style, 0) : CGSizeZero;
-    const CGFloat gap = hasImage && hasTitle ? kImageTitleGap : 0;
-    const CGFloat titleWidth = std::min(text.width, std::max<CGFloat>(bounds.size.width, 0));
+    if (title && !title->empty()) layout.title = *title;
+    if (image && image->CGImage()) layout.image = image;
+    const CGFloat gap = layout.image && !layout.title.empty() ? kImageTitleGap : 0;
+    const CGFloat titleWidth =
+        layout.title.empty() ? 0
+                             : std::min(TextRenderer::measure(layout.title, {titleFont_.get()}, 0).width,
+                                        std::max<CGFloat>(bounds.size.width, 0));
     // The image takes what the title leaves (at its own size, shrunk to fit, in the Center
     // mode); the pair is centred.
     const CGSize area{std::max<CGFloat>(0, bounds.size.width - titleWidth - gap), bounds.size.height};
     CGSize slot = CGSizeZero;
-    if (hasImage) {
-        const CGSize natural = image->size();
+    if (layout.image) {
+        const CGSize natural = layout.image->size();
         const CGFloat shrink = std::min({1.0, area.width / natural.width, area.height / natural.height});
         slot = imageContentMode_ == UIViewContentMode::Center
                    ? CGSize{natural.width * shrink, natural.height * shrink}
                    : area;
     }
     const CGFloat left = bounds.origin.x + (bounds.size.width - (slot.width + gap + titleWidth)) / 2;
-    const bool dim = dimsWhenHighlighted();
-    if (dim) cairo_push_group(cr);
-    if (hasImage) {
-        const CGRect slotRect{{left, bounds.origin.y + (bounds.size.height - slot.height) / 2}, slot};
-        const CGRect imageRect =
+    const CGRect slotRect{{left, bounds.origin.y + (bounds.size.height - slot.height) / 2}, slot};
+    if (layout.image)
+        layout.imageRect =
             imageContentMode_ == UIViewContentMode::Center
                 ? slotRect
-                : UIViewDrawing::placeContent(image->size(), slotRect, imageContentMode_);
-        UIImageViewSurfaceCache::drawImage(cr, *image, imageRect);
-    }
-    if (hasTitle) {
-        const CGFloat x = left + slot.width + gap;
-        TextRenderer::draw(cr, *title, style, {{x, bounds.origin.y}, {titleWidth, bounds.size.height}});
-    }
+                : UIViewDrawing::placeContent(layout.image->size(), slotRect, imageContentMode_);
+    layout.titleRect = {{left + slot.width + gap, bounds.origin.y}, {titleWidth, bounds.size.height}};
+    return layout;
+}
+
+void UIButton::drawContent(cairo_t* cr, const CGRect& bounds) {
+    if (auto background = backgroundImageForState(state()); background && background->CGImage())
+        UIImageViewSurfaceCache::drawImage(cr, *background, bounds);
+    const ContentLayout layout = layoutContent(bounds);
+    if (!layout.image && layout.title.empty()) return;
+    const bool dim = dimsWhenHighlighted();
+    if (dim) cairo_push_group(cr);
+    if (layout.image) UIImageViewSurfaceCache::drawImage(cr, *layout.image, layout.imageRect);
+    const TextStyle style{titleFont_.get(), titleColorForState(state()), NSTextAlignment::Center, 1};
+    TextRenderer::draw(cr, layout.title, style, layout.titleRect);
     if (dim) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, kDimmedAlpha);

@@ -50,6 +50,12 @@ private:
     // Highlighted look when no highlighted value was set: dimmed.
     bool dimsWhenHighlighted() const;
     CGSize contentSize() const;
+    struct ContentLayout {
+        std::shared_ptr<UIImage> image; // null when there is none to show
+        std::string title;              // empty when there is none
+        CGRect imageRect, titleRect;
+    };
+    ContentLayout layoutContent(const CGRect& bounds) const;
 
     UIButtonType type_;
     std::map<UIControlState, std::string> titles_;
