@@ -296,17 +296,15 @@ CGAffineTransform UIView::transformToSuperview() const {
     return boundsToSuperview(model_);
 }
 
+// The root's bounds space is window space: the root's own place and transform do not count.
 CGAffineTransform UIView::transformToRoot() const {
     CGAffineTransform t = CGAffineTransformIdentity;
-    for (const UIView* view = this;;) {
-        auto parent = view->superview_.lock();
-        if (!parent) {
-            // The root's own bounds origin shifts what it shows.
-            return t;
-        }
+    const UIView* view = this;
+    for (auto parent = view->superview_.lock(); parent; parent = view->superview_.lock()) {
         t = CGAffineTransformConcat(t, view->transformToSuperview());
         view = parent.get();
     }
+    return t;
 }
 
 CGPoint UIView::convertPointToView(CGPoint point, const UIView* view) const {
