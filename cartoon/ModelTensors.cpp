@@ -26,7 +26,10 @@ bool ModelTensors::copyInput(std::span<const uint8_t> bytes) const {
     TfLiteTensor* tensor = TfLiteInterpreterGetInputTensor(interpreter_, 0);
     if (!tensor || TfLiteTensorType(tensor) != kTfLiteFloat32 || !hasImageShape(tensor, width_, height_))
         return false;
-    if (TfLiteTensorByteSize(tensor) != bytes.size() || bytes.size() != valueBytes()) return false;
+    // No data: the tensors were never allocated, and the library would copy into nothing.
+    if (TfLiteTensorByteSize(tensor) != bytes.size() || bytes.size() != valueBytes() ||
+        !TfLiteTensorData(tensor))
+        return false;
     return TfLiteTensorCopyFromBuffer(tensor, bytes.data(), bytes.size()) == kTfLiteOk;
 }
 

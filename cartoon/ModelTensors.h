@@ -14,7 +14,8 @@ public:
     ModelTensors(TfLiteInterpreter* interpreter, int width, int height)
         : interpreter_(interpreter), width_(width), height_(height) {}
 
-    // False when input tensor 0 is missing, of another shape, type or byte size, or refuses the copy.
+    // False when input tensor 0 is missing, of another shape, type or byte size, unallocated, or
+    // refuses the copy.
     bool copyInput(std::span<const uint8_t> bytes) const;
     // Every byte of output tensor 0; none when it is missing, empty, not float32 or short.
     std::optional<std::vector<uint8_t>> readOutput() const;

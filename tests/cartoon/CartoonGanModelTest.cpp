@@ -144,7 +144,8 @@ TEST_F(CartoonGanModelTest, TwoRequestsGiveTwoReportsInOrder) {
     EXPECT_EQ(reports[2].image->size().width, 60);
 }
 
-// Models whose first input or output is not 512 x 512 RGB float32 are refused; the library alone
+// Models whose first input or output is not 512 x 512 RGB float32, or whose tensors could not be
+// allocated, are refused; the library alone
 // would run them on stale or misread data. Each refused model has an output that would otherwise
 // make a picture, so a runner that invoked it anyway would report success.
 TEST_F(CartoonGanModelTest, RefusesModelsOutsideTheContract) {
@@ -164,6 +165,7 @@ TEST_F(CartoonGanModelTest, RefusesModelsOutsideTheContract) {
         {"output one column short", tiny_models::resizing(512, 511), Kind::Failed},
         {"output int32", tiny_models::casting(), Kind::Failed},
         {"output one column more", tiny_models::resizing(512, 513), Kind::Finished},
+        {"tensors not allocated", tiny_models::unallocatable(), Kind::Failed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -40,6 +40,18 @@ std::vector<uint8_t> casting() {
     return writer.serialize();
 }
 
+std::vector<uint8_t> unallocatable() {
+    TfliteModelWriter writer;
+    GraphBuilder graph(writer);
+    const int input = graph.input({1, kSide, kSide, 3});
+    const int weights = graph.constantFloat({3, 1, 1, 4}, std::vector<float>(12, 1.0f));
+    const int output = writer.addTensor({{1, kSide, kSide, 3}, TensorType::Float32});
+    writer.addOperator(BuiltinOp::Conv2D, {input, weights, graph.constantFloat({3}, {0, 0, 0})}, {output},
+                       tflite_options::conv2d(tflite_schema::Padding::Same, 1));
+    graph.output(output);
+    return writer.serialize();
+}
+
 std::vector<uint8_t> withUnusedInput(std::vector<int32_t> shape, TensorType type) {
     TfliteModelWriter writer;
     GraphBuilder graph(writer);

@@ -14,6 +14,8 @@ std::vector<uint8_t> negating();
 std::vector<uint8_t> resizing(int height, int width);
 // 1x512x512x3 float32 in, the input cast to int32 out.
 std::vector<uint8_t> casting();
+// A valid input whose convolution does not fit it, so its tensors cannot be allocated.
+std::vector<uint8_t> unallocatable();
 // An input of the given shape and type that nothing reads; a valid 1x512x512x3 float32 output.
 std::vector<uint8_t> withUnusedInput(std::vector<int32_t> shape, tflite_schema::TensorType type);
 
