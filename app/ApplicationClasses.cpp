@@ -1,0 +1,26 @@
+#include "app/ApplicationClasses.h"
+
+#include "app/AppDelegate.h"
+#include "app/HomeScreen.h"
+#include "app/SceneDelegate.h"
+#include "app/ViewController.h"
+#include "cartoon/EditScreen.h"
+#include "common/CollectionViewCell.h"
+#include "platform/ui/UIApplicationClassRegistry.h"
+#include "works/PreviewScreen.h"
+
+#include <mutex>
+
+void registerApplicationClasses() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        UIApplicationClassRegistry& registry = UIApplicationClassRegistry::shared();
+        registry.registerApplicationDelegate<AppDelegate>("AppDelegate");
+        registry.registerSceneDelegate<SceneDelegate>("SceneDelegate");
+        ViewController::registerWithStoryboard();
+        HomeScreen::registerWithStoryboard();
+        EditScreen::registerWithStoryboard();
+        PreviewScreen::registerWithStoryboard();
+        CollectionViewCell::registerWithStoryboard();
+    });
+}

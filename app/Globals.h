@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/foundation/NSUserDefaults.h"
+#include "platform/graphics/UIImage.h"
+#include "platform/ui/UIColor.h"
+
+#include <cstdint>
+#include <memory>
+
+// Shared by several screens. These four are made once, on first use, from any thread.
+NSUserDefaults& userDefaults();
+const UIColor& themeColor();
+const UIColor& navigationBarColor();
+// The bundle's "placeholder" image; null when the resource is missing.
+const std::shared_ptr<UIImage>& placeholderImage();
+
+// What the photo picker picks for: 0 one photo for the cartoon editor, 1 collage, 2 shape.
+// Written on the main queue only.
+inline int64_t selectedTool = 0;
+// True while the preview shows a work opened from the gallery. Main queue only.
+inline bool isFromHistory = false;

@@ -1,0 +1,123 @@
+#include "app/HomeScreen.h"
+
+#include "app/Globals.h"
+#include "cartoon/EditScreen.h"
+#include "common/PermissionAlert.h"
+#include "platform/camera/AVCaptureDevice.h"
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/hud/ProgressHUD.h"
+#include "platform/ui/StoryboardRegistration.h"
+#include "platform/ui/UIStoryboardSegue.h"
+
+void HomeScreen::registerWithStoryboard() {
+    static const ScreenRegistration<HomeScreen> registration{
+        "HomeScreen",
+        {},
+        {{"btnCaptureToEdit:", &HomeScreen::btnCaptureToEdit},
+         {"btnImageToEdit:", &HomeScreen::btnImageToEdit},
+         {"btnBlendImage:", &HomeScreen::btnBlendImage},
+         {"btnCollage:", &HomeScreen::btnCollage},
+         {"btnShape:", &HomeScreen::btnShape},
+         {"btnMyWork:", &HomeScreen::btnMyWork},
+         {"btnSetting:", &HomeScreen::btnSetting}}};
+}
+
+std::shared_ptr<HomeScreen> HomeScreen::self() {
+    return std::static_pointer_cast<HomeScreen>(shared_from_this());
+}
+
+void HomeScreen::btnCaptureToEdit(Id) {
+    openCamera();
+}
+
+void HomeScreen::btnImageToEdit(Id) {
+    openSelectImage(0);
+}
+
+void HomeScreen::btnBlendImage(Id) {
+    performSegueWithIdentifier("segue_blend", nullptr);
+}
+
+void HomeScreen::btnCollage(Id) {
+    openSelectImage(1);
+}
+
+void HomeScreen::btnShape(Id) {
+    openSelectImage(2);
+}
+
+void HomeScreen::btnMyWork(Id) {
+    performSegueWithIdentifier("segue_history", nullptr);
+}
+
+void HomeScreen::btnSetting(Id) {
+    performSegueWithIdentifier("segue_setting", nullptr);
+}
+
+void HomeScreen::prepareForSegue(const std::shared_ptr<UIStoryboardSegue>& segue, Id) {
+    if (segue->identifier() != "segue_edit") return;
+    auto editor = std::dynamic_pointer_cast<EditScreen>(segue->destinationViewController());
+    if (editor) editor->selectedImage = selectedImage;
+}
+
+void HomeScreen::openSelectImage(int64_t tool) {
+    selectedTool = tool;
+    performSegueWithIdentifier("segue_selectImage", nullptr);
+}
+
+void HomeScreen::openCamera() {
+    if (AVCaptureDevice::authorizationStatusForMediaType(AVMediaTypeVideo) ==
+        AVAuthorizationStatus::Authorized)
+        return presentCameraPicker();
+    AVCaptureDevice::requestAccessForMediaType(
+        AVMediaTypeVideo, [screen = self()](bool granted) { screen->cameraAccessResult(granted); });
+}
+
+void HomeScreen::cameraAccessResult(bool granted) {
+    DispatchQueue::main()->async([screen = self(), granted] {
+        if (granted)
+            screen->presentCameraPicker();
+        else
+            screen->showCameraPermissionAlert();
+    });
+}
+
+void HomeScreen::presentCameraPicker() {
+    auto picker = std::make_shared<UIImagePickerController>();
+    picker->setDelegate(self());
+    picker->setSourceType(UIImagePickerControllerSourceType::Camera);
+    picker->setCameraCaptureMode(UIImagePickerControllerCameraCaptureMode::Photo);
+    picker->setShowsCameraControls(true);
+    presentViewController(picker, true);
+}
+
+void HomeScreen::showCameraPermissionAlert() {
+    PermissionAlert::present(*this, "Can not access Camera!",
+                             "You have not given permission for access Camera. \nGoto settings and give "
+                             "permission to access Camera.");
+}
+
+void HomeScreen::didFinishPickingMediaWithInfo(const std::shared_ptr<UIImagePickerController>&,
+                                               const UIImagePickerControllerInfo& info) {
+    handleCapturedPhoto(info);
+}
+
+void HomeScreen::imagePickerControllerDidCancel(const std::shared_ptr<UIImagePickerController>& picker) {
+    picker->dismissViewControllerAnimated(true);
+}
+
+void HomeScreen::handleCapturedPhoto(const UIImagePickerControllerInfo& info) {
+    const auto entry = info.find(UIImagePickerControllerOriginalImage);
+    auto image = entry == info.end() ? nullptr : std::dynamic_pointer_cast<UIImage>(entry->second);
+    if (!image) {
+        dismissViewControllerAnimated(true);
+        return ProgressHUD::showError("Capture image again!");
+    }
+    // The editor opens only once the picker has gone.
+    dismissViewControllerAnimated(true, [screen = self(), image] {
+        DispatchQueue::main()->async([screen, image] {
+            screen->selectedImage = image;
+            screen->performSegueWithIdentifier("segue_edit", nullptr);
+        });
+    });
+}

@@ -1,0 +1,43 @@
+#include "app/ViewController.h"
+
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/ui/StoryboardRegistration.h"
+#include "platform/ui/UINavigationBar.h"
+#include "platform/ui/UINavigationController.h"
+
+namespace {
+
+constexpr double kLaunchDelaySeconds = 0.5;
+
+} // namespace
+
+void ViewController::registerWithStoryboard() {
+    static const ScreenRegistration<ViewController> registration{"ViewController"};
+}
+
+void ViewController::viewDidLoad() {
+    UIViewController::viewDidLoad();
+    auto self = std::static_pointer_cast<ViewController>(shared_from_this());
+    DispatchQueue::main()->async([self] { self->goToStart(); });
+}
+
+void ViewController::viewWillAppear(bool animated) {
+    UIViewController::viewWillAppear(animated);
+    setNavigationBarHidden(true);
+}
+
+void ViewController::goToStart() {
+    auto self = std::static_pointer_cast<ViewController>(shared_from_this());
+    // Wall clock: the wait keeps running while the machine sleeps.
+    DispatchQueue::main()->asyncAfter(DispatchWallTime::now() + kLaunchDelaySeconds,
+                                      [self] { self->openStartScreen(); });
+}
+
+void ViewController::openStartScreen() {
+    setNavigationBarHidden(false);
+    performSegueWithIdentifier("segue_start", nullptr);
+}
+
+void ViewController::setNavigationBarHidden(bool hidden) {
+    if (auto navigation = navigationController()) navigation->navigationBar()->setHidden(hidden);
+}

@@ -1,0 +1,20 @@
+#include "common/PermissionAlert.h"
+
+#include "platform/foundation/NSURL.h"
+#include "platform/ui/UIAlertController.h"
+#include "platform/ui/UIApplication.h"
+
+void PermissionAlert::present(UIViewController& presenter, const std::string& title,
+                              const std::string& message) {
+    auto alert = UIAlertController::alertControllerWithTitle(title, message, UIAlertControllerStyle::Alert);
+    alert->addAction(UIAlertAction::actionWithTitle("Cancel", UIAlertActionStyle::Default));
+    alert->addAction(
+        UIAlertAction::actionWithTitle("Setting", UIAlertActionStyle::Default,
+                                       [](const std::shared_ptr<UIAlertAction>&) { openAppSettings(); }));
+    presenter.presentViewController(alert, true);
+}
+
+void PermissionAlert::openAppSettings() {
+    if (auto url = NSURL::URLWithString(UIApplicationOpenSettingsURLString))
+        UIApplication::sharedApplication()->openURL(*url);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+class UIViewController;
+
+// The alert that tells the user a permission is missing and offers the settings page.
+class PermissionAlert {
+public:
+    // Title and message as given, then "Cancel" and "Setting" (which opens the settings page).
+    static void present(UIViewController& presenter, const std::string& title, const std::string& message);
+    // The system settings page of this application.
+    static void openAppSettings();
+};

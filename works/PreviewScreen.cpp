@@ -1,0 +1,116 @@
+#include "works/PreviewScreen.h"
+
+#include "app/Globals.h"
+#include "app/HomeScreen.h"
+#include "common/PermissionAlert.h"
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/photos/PHPhotoLibrary.h"
+#include "platform/photos/UIImageWriteToSavedPhotosAlbum.h"
+#include "platform/ui/StoryboardRegistration.h"
+#include "platform/ui/UIActivityViewController.h"
+#include "platform/ui/UIAlertController.h"
+#include "platform/ui/UIBarButtonItem.h"
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UINavigationItem.h"
+#include "works/WorkFile.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* const kCannotSaveTitle = "Can not save Photo!";
+const char* const kNoPhotoAccessMessage =
+    "You have not given permission for save photo. \nGoto settings and give permission to save Photo.";
+constexpr CGFloat kShareAnchorHeight = 300;
+
+} // namespace
+
+void PreviewScreen::registerWithStoryboard() {
+    static const ScreenRegistration<PreviewScreen> registration{"PreviewScreen",
+                                                                {{"ivImage", &PreviewScreen::ivImage}},
+                                                                {{"btnBack:", &PreviewScreen::btnBack},
+                                                                 {"btnbShare:", &PreviewScreen::btnbShare},
+                                                                 {"btnSave:", &PreviewScreen::btnSave},
+                                                                 {"btnHome:", &PreviewScreen::btnHome}}};
+}
+
+std::shared_ptr<PreviewScreen> PreviewScreen::self() {
+    return std::static_pointer_cast<PreviewScreen>(shared_from_this());
+}
+
+void PreviewScreen::viewDidLoad() {
+    UIViewController::viewDidLoad();
+    if (!isFromHistory) disableLeftBarButton();
+    if (auto imageView = ivImage.lock()) imageView->setImage(previeImage);
+}
+
+void PreviewScreen::disableLeftBarButton() {
+    if (auto item = navigationItem()->leftBarButtonItem()) {
+        item->setEnabled(false);
+        item->setTintColor(UIColor::clearColor());
+    }
+}
+
+void PreviewScreen::btnBack(Id) {
+    if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
+}
+
+void PreviewScreen::btnbShare(Id) {
+    auto sheet = UIActivityViewController::make({previeImage});
+    if (auto popover = sheet->popoverPresentationController()) {
+        popover->setSourceView(view());
+        popover->setSourceRect(CGRectMake(0, 0, view()->frame().size.width, kShareAnchorHeight));
+    }
+    presentViewController(sheet, true);
+}
+
+void PreviewScreen::btnSave(Id) {
+    auto imageView = ivImage.lock();
+    auto image = imageView ? imageView->image() : nullptr;
+    if (!image) return;
+    if (PHPhotoLibrary::authorizationStatus() != PHAuthorizationStatus::NotDetermined)
+        return saveWhenAuthorized(image);
+    PHPhotoLibrary::requestAuthorization([screen = self(), image](PHAuthorizationStatus) {
+        DispatchQueue::main()->async([screen, image] { screen->saveWhenAuthorized(image); });
+    });
+}
+
+void PreviewScreen::saveWhenAuthorized(std::shared_ptr<UIImage> image) {
+    if (PHPhotoLibrary::authorizationStatus() == PHAuthorizationStatus::Authorized)
+        return writeToPhotoLibrary(std::move(image));
+    PermissionAlert::present(*this, kCannotSaveTitle, kNoPhotoAccessMessage);
+}
+
+void PreviewScreen::writeToPhotoLibrary(std::shared_ptr<UIImage> image) {
+    std::weak_ptr<PreviewScreen> weak = self();
+    UIImageWriteToSavedPhotosAlbum(
+        std::move(image), shared_from_this(),
+        [weak](std::shared_ptr<UIImage>, std::optional<NSError> error, void*) {
+            if (auto screen = weak.lock()) screen->showSaveResult(error);
+        },
+        nullptr);
+}
+
+void PreviewScreen::showSaveResult(const std::optional<NSError>& error) {
+    if (error) return showMessage(kCannotSaveTitle, kSaveFailureText);
+    showMessage("Success", "Image successfully saved to photo library.");
+}
+
+void PreviewScreen::showMessage(const std::string& title, const std::string& message) {
+    auto alert = UIAlertController::alertControllerWithTitle(title, message, UIAlertControllerStyle::Alert);
+    alert->addAction(UIAlertAction::actionWithTitle("OK", UIAlertActionStyle::Default));
+    presentViewController(alert, true);
+}
+
+void PreviewScreen::btnHome(Id) {
+    auto navigation = navigationController();
+    if (!navigation) return;
+    const auto& stack = navigation->viewControllers();
+    auto home =
+        std::find_if(stack.begin(), stack.end(), [](const std::shared_ptr<UIViewController>& controller) {
+            return std::dynamic_pointer_cast<HomeScreen>(controller) != nullptr;
+        });
+    if (home == stack.end()) return;
+    const std::shared_ptr<UIViewController> target = *home;
+    navigation->popToViewController(target, true);
+}

@@ -1,0 +1,57 @@
+#include "works/WorkFile.h"
+
+#include "platform/foundation/FileManager.h"
+#include "platform/foundation/NSDate.h"
+
+namespace {
+
+constexpr double kBestQuality = 1.0;
+
+std::string workFileName(int64_t seconds, int suffix) {
+    std::string name = "img_" + std::to_string(seconds);
+    if (suffix > 0) name += "_" + std::to_string(suffix);
+    return name + ".jpg";
+}
+
+std::optional<NSError> ensureFolder(const std::string& folder) {
+    FileManager& fileManager = FileManager::defaultManager();
+    bool isDirectory = false;
+    if (fileManager.fileExistsAtPath(folder, &isDirectory) && isDirectory) return std::nullopt;
+    NSError error;
+    if (!fileManager.createDirectoryAtPath(folder, false, &error)) return error;
+    return std::nullopt;
+}
+
+WorkFileResult failed(NSError error) {
+    return {WorkFileResult::Outcome::WriteFailed, "", std::move(error)};
+}
+
+} // namespace
+
+std::optional<std::string> worksFolderPath() {
+    const auto documents = NSSearchPathForDirectoriesInDomains(
+        NSSearchPathDirectory::NSDocumentDirectory, NSSearchPathDomainMask::NSUserDomainMask, true);
+    if (documents.empty()) return std::nullopt;
+    return documents.front() + "/" + kWorksFolderName;
+}
+
+std::string freeWorkFileName(const std::string& folder, int64_t seconds) {
+    FileManager& fileManager = FileManager::defaultManager();
+    int suffix = 0;
+    while (fileManager.fileExistsAtPath(folder + "/" + workFileName(seconds, suffix)))
+        ++suffix;
+    return workFileName(seconds, suffix);
+}
+
+WorkFileResult writeWorkFile(const std::shared_ptr<UIImage>& image) {
+    // Truncated toward zero: a save at N.73 seconds is named N.
+    const auto seconds = static_cast<int64_t>(NSDate::date().timeIntervalSince1970());
+    const auto folder = worksFolderPath();
+    if (!folder) return failed({"There is no Documents folder."});
+    const auto data = UIImageJPEGRepresentation(image, kBestQuality);
+    if (!data) return {};
+    if (auto error = ensureFolder(*folder)) return failed(*error);
+    const std::string path = *folder + "/" + freeWorkFileName(*folder, seconds);
+    if (auto error = FileManager::defaultManager().writeFileAtomically(path, *data)) return failed(*error);
+    return {WorkFileResult::Outcome::Written, path, {}};
+}
