@@ -1,0 +1,94 @@
+#include "works/WorkFile.h"
+
+#include "platform/dispatch/Clock.h"
+#include "platform/foundation/AppPaths.h"
+#include "platform/graphics/CGContext.h"
+#include "platform/graphics/ImageCodec.h"
+#include "platform/testing/TestEnvironment.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A save at N.73 seconds since 1970 is named after N.
+constexpr int64_t kSeconds = 1704067200;
+const std::string kName = "img_1704067200.jpg";
+
+class WorkFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock->setWallTime(std::chrono::seconds(kSeconds) + std::chrono::milliseconds(730));
+        DispatchClock::install(clock);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { DispatchClock::install(nullptr); }
+
+    static std::shared_ptr<UIImage> picture(size_t width, size_t height) {
+        auto context = CGBitmapContextCreate(nullptr, width, height, 8, 0, CGColorSpaceCreateDeviceRGB(),
+                                             kCGImageAlphaNoneSkipFirst);
+        CGContextSetRGBFillColor(context, 0.9, 0.4, 0.1, 1);
+        CGContextFillRect(context, CGRectMake(0, 0, double(width) / 2, double(height)));
+        return UIImage::imageWithCGImage(CGBitmapContextCreateImage(context), 2.0);
+    }
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TestEnvironment environment;
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    std::string folder = AppPaths::documents() + "/MyWork";
+};
+
+} // namespace
+
+TEST_F(WorkFileTest, WritesTheBestJpegUnderTheWholeSecond) {
+    const auto result = writeWorkFile(picture(40, 30));
+    ASSERT_EQ(result.outcome, WorkFileResult::Outcome::Written) << result.error.localizedDescription;
+    EXPECT_EQ(result.path, folder + "/" + kName);
+    EXPECT_EQ(entries(), std::vector<std::string>{kName}) << "no temporary file is left behind";
+    const auto decoded = ImageCodec::decodeFile(result.path);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->image->width(), 40u);
+    EXPECT_EQ(decoded->image->height(), 30u);
+    const uint8_t* left = decoded->image->row(15) + 5 * 4;
+    EXPECT_NEAR(left[1], 230, 2);
+    EXPECT_NEAR(left[2], 102, 2);
+    EXPECT_NEAR(left[3], 26, 2);
+}
+
+TEST_F(WorkFileTest, SavesInOneSecondNeverReplaceAWork) {
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(writeWorkFile(picture(8, 8)).outcome, WorkFileResult::Outcome::Written);
+    EXPECT_EQ(entries(), (std::vector<std::string>{kName, "img_1704067200_1.jpg", "img_1704067200_2.jpg"}));
+    EXPECT_EQ(freeWorkFileName(folder, kSeconds), "img_1704067200_3.jpg");
+    EXPECT_EQ(freeWorkFileName(folder, kSeconds + 1), "img_1704067201.jpg");
+    EXPECT_EQ(freeWorkFileName(folder, -5), "img_-5.jpg");
+}
+
+TEST_F(WorkFileTest, MakesTheMissingFolderAgain) {
+    fs::remove_all(folder);
+    ASSERT_EQ(writeWorkFile(picture(8, 8)).outcome, WorkFileResult::Outcome::Written);
+    EXPECT_EQ(entries(), std::vector<std::string>{kName});
+}
+
+TEST_F(WorkFileTest, FailuresWriteNothing) {
+    EXPECT_EQ(writeWorkFile(UIImage::make()).outcome, WorkFileResult::Outcome::NoData);
+    EXPECT_TRUE(entries().empty());
+
+    fs::remove_all(folder);
+    std::ofstream(folder) << "a file where the folder should be";
+    const auto result = writeWorkFile(picture(8, 8));
+    EXPECT_EQ(result.outcome, WorkFileResult::Outcome::WriteFailed);
+    EXPECT_FALSE(result.error.localizedDescription.empty());
+    EXPECT_TRUE(fs::is_regular_file(folder));
+}
