@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/camera/FixedPictureCaptureSource.h"
+#include "platform/graphics/UIImage.h"
+#include "platform/testing/TestApp.h"
+#include "platform/ui/UINavigationController.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+class EditScreen;
+class PreviewScreen;
+
+// A photo of the shared test data ("Landscape_1.jpg": 1800 x 1200, orientation up).
+std::shared_ptr<UIImage> sharedPhoto(const std::string& name);
+// The picture's pixels as displayed-size RGB triples, row by row; empty for an image without bitmap.
+std::vector<uint8_t> rgbPixels(const CGImage& image);
+// Mean of each channel over square blocks of the picture (block x block pixels), row by row.
+std::vector<double> blockMeans(const CGImage& image, size_t blocks);
+double meanAbsoluteDifference(const std::vector<double>& a, const std::vector<double>& b);
+
+// The application launched headless in a fresh home, with a camera that sees a fixed photo.
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Launches (again, for a fresh home); privacyAnswer as TestAppOptions.
+    void launch(std::optional<bool> privacyAnswer = true);
+    // From launch to the home screen: the launch screen's half second.
+    void waitForHome();
+    // Home, camera, shutter, "Use Photo": the editor with the camera's photo.
+    std::shared_ptr<EditScreen> openEditorFromCamera();
+    void tapAction(const std::string& selector);
+    // Runs the slides and overlays out.
+    void settle(double seconds = 1.0) { app->advance(seconds); }
+
+    std::shared_ptr<UINavigationController> navigation() const;
+    std::shared_ptr<EditScreen> editScreen() const;
+    std::shared_ptr<PreviewScreen> previewScreen() const;
+    std::string documentsPath() const;
+    std::string worksPath() const { return documentsPath() + "/MyWork"; }
+    std::vector<std::string> works() const;
+    std::vector<std::string> filesIn(const std::string& folder) const;
+
+    std::shared_ptr<UIImage> photo = sharedPhoto("Landscape_1.jpg");
+    std::shared_ptr<FixedPictureCaptureSource> camera = std::make_shared<FixedPictureCaptureSource>(photo);
+    std::unique_ptr<TestApp> app;
+};
