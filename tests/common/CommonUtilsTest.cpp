@@ -1,6 +1,8 @@
 #include "common/CommonUtils.h"
 
+#include "app/Globals.h"
 #include "platform/foundation/AppPaths.h"
+#include "platform/photos/PHAsset.h"
 #include "platform/testing/TestEnvironment.h"
 
 #include <filesystem>
@@ -40,4 +42,19 @@ TEST(CommonUtilsTest, CreateFolderMakesOnlyWhatIsMissing) {
         EXPECT_EQ(printed.rfind("Error creating images folder in documents dir: ", 0), 0u) << printed;
         EXPECT_FALSE(fs::exists(documents + "/Missing")) << "no intermediate folders";
     }
+}
+
+TEST(CommonUtilsTest, ImageForAssetFitsThePictureOrFallsBackToThePlaceholder) {
+    TestEnvironment environment;
+    const std::string photo = AppPaths::pictures() + "/photo.jpg";
+    fs::copy_file(std::string(TOONBOOTH_SHARED_DATA_DIR) + "/exif-orientation/Portrait_6.jpg", photo);
+    const auto fitted =
+        CommonUtils::imageForAsset(std::make_shared<PHAsset>(photo, NSDate::date()), 300, 300);
+    ASSERT_TRUE(fitted && fitted->CGImage());
+    EXPECT_NEAR(fitted->size().width * fitted->scale(), 200, 1) << "upright portrait, 1200 x 1800 fitted";
+    EXPECT_NEAR(fitted->size().height * fitted->scale(), 300, 1);
+
+    const auto missing = std::make_shared<PHAsset>(AppPaths::pictures() + "/gone.jpg", NSDate::date());
+    ASSERT_TRUE(placeholderImage());
+    EXPECT_EQ(CommonUtils::imageForAsset(missing, 75, 75), placeholderImage());
 }
