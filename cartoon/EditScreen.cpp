@@ -129,6 +129,7 @@ std::shared_ptr<UIImage> EditScreen::mirrorImage(const std::shared_ptr<UIImage>&
         UIGraphicsEndImageContext();
         return image;
     }
+    // A left-right flip of the picture as displayed: drawInRect applies its orientation.
     CGContextTranslateCTM(context, size.width, 0);
     CGContextScaleCTM(context, -1, 1);
     image->drawInRect(CGRectMake(0, 0, size.width, size.height));
