@@ -13,7 +13,7 @@ namespace {
 using BuiltinOp = tflite_schema::BuiltinOp;
 
 constexpr int kSectors = 8;
-constexpr std::array<int, 3> kSmoothRadii = {3, 3, 3};
+constexpr std::array<int, 2> kSmoothRadii = {3, 3};
 constexpr float kVarianceFloor = 3e-3f;
 constexpr int kEdgeRadius = 2;
 // The edge filter runs at full size on a margin carried over from half size.
