@@ -135,6 +135,9 @@ void UINavigationBar::layoutSubviews() {
     CGFloat top = area.size.height - kBarHeight;
     auto widthOf = [](const UIButton& button) {
         if (button.isHidden()) return CGFloat(0);
+        // An icon item is a square touch target; its picture shrinks to fit the bar.
+        auto title = button.currentTitle();
+        if (!title || title->empty()) return kMinimumItemWidth;
         CGFloat fitting = button.sizeThatFits(CGSizeMake(kMaximumItemWidth, kBarHeight)).width + kItemPadding;
         return std::clamp(fitting, kMinimumItemWidth, kMaximumItemWidth);
     };
