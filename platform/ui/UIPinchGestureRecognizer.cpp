@@ -10,56 +10,14 @@ CGFloat UIPinchGestureRecognizer::fingerDistance() const {
 }
 
 void UIPinchGestureRecognizer::setScale(CGFloat scale) {
-    scale_ = scale;
+    setValue(scale);
     const CGFloat distance = fingerDistance();
-    if (distance > 0 && scale > 0) referenceDistance_ = distance / scale;
+    if (distance > 0 && scale > 0) setReference(distance / scale);
 }
 
-void UIPinchGestureRecognizer::touchesBegan(const UITouchSet& /*touches*/, const UIEvent& /*event*/) {
-    if (touches().size() == 2 && state() == UIGestureRecognizerState::Possible)
-        referenceDistance_ = fingerDistance();
-}
-
-void UIPinchGestureRecognizer::touchesMoved(const UITouchSet& /*touches*/, const UIEvent& /*event*/) {
+std::optional<CGFloat> UIPinchGestureRecognizer::fingerReading() {
+    // No ratio without a starting distance.
     const CGFloat distance = fingerDistance();
-    if (distance <= 0 || referenceDistance_ <= 0) return;
-    if (state() == UIGestureRecognizerState::Possible) {
-        if (std::abs(distance - referenceDistance_) < kHysteresis) return;
-        scale_ = distance / referenceDistance_;
-        setState(UIGestureRecognizerState::Began);
-    } else if (isActive()) {
-        scale_ = distance / referenceDistance_;
-        setState(UIGestureRecognizerState::Changed);
-    }
-}
-
-void UIPinchGestureRecognizer::touchesEnded(const UITouchSet& touches, const UIEvent& /*event*/) {
-    const size_t remaining = this->touches().size() - touches.size();
-    if (remaining >= 2) return;
-    if (isActive())
-        setState(UIGestureRecognizerState::Ended);
-    else if (remaining == 0)
-        fail();
-}
-
-bool UIPinchGestureRecognizer::pinchStep(CGPoint windowPoint, CGFloat factor) {
-    setStepLocation(windowPoint);
-    if (state() == UIGestureRecognizerState::Possible) {
-        scale_ = factor;
-        setState(UIGestureRecognizerState::Began);
-    } else if (isActive()) {
-        scale_ *= factor;
-        setState(UIGestureRecognizerState::Changed);
-    }
-    return true;
-}
-
-void UIPinchGestureRecognizer::endSteps() {
-    if (isActive()) setState(UIGestureRecognizerState::Ended);
-    resetIfFinished();
-}
-
-void UIPinchGestureRecognizer::reset() {
-    scale_ = 1;
-    referenceDistance_ = 0;
+    if (distance <= 0 || reference() <= 0) return std::nullopt;
+    return distance;
 }

@@ -1,30 +1,28 @@
 #pragma once
 
-#include "platform/ui/UIGestureRecognizer.h"
+#include "platform/ui/UITwoFingerGestureRecognizer.h"
 
 // Two fingers moving apart or together; scale is relative to the distance when the gesture
 // began (or to the last setScale). On the desktop the wheel and touchpad pinch send steps
 // that multiply the scale.
-class UIPinchGestureRecognizer : public UIGestureRecognizer {
+class UIPinchGestureRecognizer : public UITwoFingerGestureRecognizer {
 public:
     // Change of finger distance (points) before a pinch begins.
     static constexpr CGFloat kHysteresis = 8;
 
-    CGFloat scale() const { return scale_; }
+    UIPinchGestureRecognizer() : UITwoFingerGestureRecognizer(1, kHysteresis) {}
+
+    CGFloat scale() const { return value(); }
     void setScale(CGFloat scale);
 
-    bool pinchStep(CGPoint windowPoint, CGFloat factor) override;
-    void endSteps() override;
+    bool pinchStep(CGPoint windowPoint, CGFloat factor) override { return applyStep(windowPoint, factor); }
 
 protected:
-    void touchesBegan(const UITouchSet& touches, const UIEvent& event) override;
-    void touchesMoved(const UITouchSet& touches, const UIEvent& event) override;
-    void touchesEnded(const UITouchSet& touches, const UIEvent& event) override;
-    void reset() override;
+    std::optional<CGFloat> fingerReading() override;
+    CGFloat startReading() override { return fingerDistance(); }
+    CGFloat valueOf(CGFloat distance, CGFloat reference) const override { return distance / reference; }
+    CGFloat combineStep(CGFloat scale, CGFloat factor) const override { return scale * factor; }
 
 private:
     CGFloat fingerDistance() const;
-
-    CGFloat scale_ = 1;
-    CGFloat referenceDistance_ = 0;
 };

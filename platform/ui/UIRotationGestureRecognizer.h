@@ -1,32 +1,32 @@
 #pragma once
 
-#include "platform/ui/UIGestureRecognizer.h"
+#include "platform/ui/UITwoFingerGestureRecognizer.h"
 
 // Two fingers turning; rotation in radians (clockwise on screen is positive) since the
 // gesture began (or the last setRotation). On the desktop Shift+wheel and the touchpad's
 // rotation send steps that add to it.
-class UIRotationGestureRecognizer : public UIGestureRecognizer {
+class UIRotationGestureRecognizer : public UITwoFingerGestureRecognizer {
 public:
     // Turn (radians) before a rotation begins.
     static constexpr CGFloat kHysteresis = 0.05;
 
-    CGFloat rotation() const { return rotation_; }
+    UIRotationGestureRecognizer() : UITwoFingerGestureRecognizer(0, kHysteresis) {}
+
+    CGFloat rotation() const { return value(); }
     void setRotation(CGFloat radians);
 
-    bool rotationStep(CGPoint windowPoint, CGFloat radians) override;
-    void endSteps() override;
+    bool rotationStep(CGPoint windowPoint, CGFloat radians) override {
+        return applyStep(windowPoint, radians);
+    }
 
 protected:
-    void touchesBegan(const UITouchSet& touches, const UIEvent& event) override;
-    void touchesMoved(const UITouchSet& touches, const UIEvent& event) override;
-    void touchesEnded(const UITouchSet& touches, const UIEvent& event) override;
+    // Angle of the line between the first two fingers, unwrapped against the last reading.
+    std::optional<CGFloat> fingerReading() override;
+    CGFloat startReading() override;
+    CGFloat valueOf(CGFloat angle, CGFloat reference) const override { return angle - reference; }
+    CGFloat combineStep(CGFloat rotation, CGFloat radians) const override { return rotation + radians; }
     void reset() override;
 
 private:
-    // Angle of the line between the first two fingers, unwrapped against the last reading.
-    bool fingerAngle(CGFloat& angle) const;
-
-    CGFloat rotation_ = 0;
-    CGFloat referenceAngle_ = 0;
-    mutable CGFloat lastAngle_ = 0;
+    CGFloat lastAngle_ = 0;
 };
