@@ -12,17 +12,14 @@ AVAuthorizationStatus AVCaptureDevice::authorizationStatusForMediaType(const AVM
 
 void AVCaptureDevice::requestAccessForMediaType(const AVMediaType& mediaType,
                                                 std::function<void(bool granted)> handler) {
-    auto answer = [handler](bool granted) {
-        if (handler) DispatchQueue::global()->async([handler, granted] { handler(granted); });
-    };
-    AVAuthorizationStatus status = authorizationStatusForMediaType(mediaType);
-    if (status != AVAuthorizationStatus::NotDetermined)
-        return answer(status == AVAuthorizationStatus::Authorized);
-    // The prompt is a view, so it is asked for on the main queue.
-    DispatchQueue::main()->async([answer] {
-        SystemPrompt::requestAuthorization(PrivacyService::Camera,
-                                           [answer](PrivacyAuthorizationStatus status) {
-                                               answer(status == PrivacyAuthorizationStatus::Authorized);
-                                           });
-    });
+    if (mediaType != AVMediaTypeVideo) {
+        if (handler) DispatchQueue::global()->async([handler] { handler(false); });
+        return;
+    }
+    SystemPrompt::Completion answer;
+    if (handler)
+        answer = [handler](PrivacyAuthorizationStatus status) {
+            handler(status == PrivacyAuthorizationStatus::Authorized);
+        };
+    SystemPrompt::requestAuthorizationFromAnyQueue(PrivacyService::Camera, answer);
 }

@@ -51,3 +51,13 @@ void SystemPrompt::requestAuthorization(PrivacyService service, Completion compl
         [service, completion](bool allowed) { finish(completion, remember(service, allowed)); });
     window->addSubview(prompt);
 }
+
+void SystemPrompt::requestAuthorizationFromAnyQueue(PrivacyService service, Completion completion) {
+    auto answer = [completion](PrivacyAuthorizationStatus status) {
+        if (completion) DispatchQueue::global()->async([completion, status] { completion(status); });
+    };
+    const auto kept = PrivacyStore::forCurrentUser().status(service);
+    if (kept != PrivacyAuthorizationStatus::NotDetermined) return answer(kept);
+    // The prompt is a view, so it is asked for on the main queue.
+    DispatchQueue::main()->async([service, answer] { requestAuthorization(service, answer); });
+}

@@ -15,6 +15,9 @@ public:
     // Main thread. The completion runs later on the main queue, with the kept status when the
     // question was already answered, otherwise with the user's answer (authorized or denied).
     static void requestAuthorization(PrivacyService service, Completion completion);
+    // Any queue. The completion runs on a global queue: at once when the question was already
+    // answered, otherwise after the prompt asked on the main queue.
+    static void requestAuthorizationFromAnyQueue(PrivacyService service, Completion completion);
 
     // The card's title: "“Toonbooth” Would Like to Access the Camera".
     static std::string titleFor(PrivacyService service);

@@ -1,49 +1,19 @@
 #include "platform/camera/AVCaptureDevice.h"
 
-#include "platform/dispatch/DispatchQueue.h"
-#include "platform/dispatch/MainLoop.h"
 #include "platform/host/PrivacyStore.h"
-#include "platform/host/SystemPrompt.h"
+#include "platform/testing/PrivacyRequestTest.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <mutex>
-#include <unistd.h>
 
-namespace fs = std::filesystem;
 using Status = PrivacyAuthorizationStatus;
 
-class AVCaptureDeviceTest : public ::testing::Test {
+class AVCaptureDeviceTest : public PrivacyRequestTest {
 protected:
-    void SetUp() override {
-        config_ = fs::temp_directory_path() / ("toonbooth-camera-access-" + std::to_string(::getpid()));
-        fs::remove_all(config_);
-        ::setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
-    }
-    void TearDown() override {
-        SystemPrompt::setAutomaticAnswerForTesting(std::nullopt);
-        DispatchMainLoop::discardPendingForTesting();
-        fs::remove_all(config_);
-    }
-
     // Sends one request and waits for its answer.
     std::optional<bool> request(const AVMediaType& type = AVMediaTypeVideo) {
-        std::mutex mutex;
-        std::optional<bool> granted;
-        AVCaptureDevice::requestAccessForMediaType(type, [&](bool answer) {
-            std::lock_guard lock(mutex);
-            granted = answer;
-            answeredOnMain_ = DispatchQueue::isMainThread();
-        });
-        EXPECT_TRUE(DispatchMainLoop::runUntilIdle());
-        std::lock_guard lock(mutex);
-        return granted;
+        return awaitAnswer<bool>(
+            [&](auto handler) { AVCaptureDevice::requestAccessForMediaType(type, handler); });
     }
-
-    fs::path config_;
-    std::atomic<bool> answeredOnMain_{false};
 };
 
 TEST_F(AVCaptureDeviceTest, StatusIsTheRememberedAnswer) {

@@ -1,48 +1,18 @@
 #include "platform/photos/PHPhotoLibrary.h"
 
-#include "platform/dispatch/DispatchQueue.h"
-#include "platform/dispatch/MainLoop.h"
 #include "platform/host/PrivacyStore.h"
-#include "platform/host/SystemPrompt.h"
+#include "platform/testing/PrivacyRequestTest.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <mutex>
-#include <unistd.h>
 
-namespace fs = std::filesystem;
 using Status = PrivacyAuthorizationStatus;
 
-class PHPhotoLibraryTest : public ::testing::Test {
+class PHPhotoLibraryTest : public PrivacyRequestTest {
 protected:
-    void SetUp() override {
-        config_ = fs::temp_directory_path() / ("toonbooth-photos-access-" + std::to_string(::getpid()));
-        fs::remove_all(config_);
-        ::setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
-    }
-    void TearDown() override {
-        SystemPrompt::setAutomaticAnswerForTesting(std::nullopt);
-        DispatchMainLoop::discardPendingForTesting();
-        fs::remove_all(config_);
-    }
-
     std::optional<PHAuthorizationStatus> request() {
-        std::mutex mutex;
-        std::optional<PHAuthorizationStatus> answer;
-        PHPhotoLibrary::requestAuthorization([&](PHAuthorizationStatus status) {
-            std::lock_guard lock(mutex);
-            answer = status;
-            answeredOnMain_ = DispatchQueue::isMainThread();
-        });
-        EXPECT_TRUE(DispatchMainLoop::runUntilIdle());
-        std::lock_guard lock(mutex);
-        return answer;
+        return awaitAnswer<PHAuthorizationStatus>(
+            [](auto handler) { PHPhotoLibrary::requestAuthorization(handler); });
     }
-
-    fs::path config_;
-    std::atomic<bool> answeredOnMain_{false};
 };
 
 // The prompt answers automatically with `answer`; only an undecided library may take it.
