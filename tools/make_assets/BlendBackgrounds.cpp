@@ -2,6 +2,7 @@
 // light, bokeh and washes with plenty of soft tone for the second picture to mix into.
 
 #include "tools/make_assets/Asset.h"
+#include "tools/make_assets/BlendFamily.h"
 #include "tools/make_assets/Noise.h"
 #include "tools/make_assets/Painters.h"
 #include "tools/make_assets/Pixels.h"
@@ -9,11 +10,10 @@
 #include "tools/make_assets/Textures.h"
 
 #include <cmath>
-#include <string>
 
 namespace {
 
-constexpr int kSize = 1080;
+constexpr int kSize = blend::kPictureSize;
 
 void sunsetSky(Canvas& c) {
     paintLinear(c, 0, 0, 0, 1,
@@ -192,25 +192,14 @@ void daySky(Canvas& c) {
     addClouds(c, {hex(0xFFFFFF), hex(0xA9BED4), 0.62, 0.05, 1.0, 1.0}, 44);
 }
 
-using Painter = void (*)(Canvas&);
-
-constexpr Painter kPictures[] = {sunsetSky, warmBokeh,  lightLeak,     galaxy, pastelMesh,  ocean, coolBokeh,
-                                 wash,      goldenRays, duskMountains, aurora, cottonCandy, prism, daySky};
+constexpr blend::Painter kPictures[] = {sunsetSky, warmBokeh,   lightLeak, galaxy,     pastelMesh,
+                                        ocean,     coolBokeh,   wash,      goldenRays, duskMountains,
+                                        aurora,    cottonCandy, prism,     daySky};
 
 static_assert(std::size(kPictures) == 14);
 
 } // namespace
 
 AssetList blendBackgroundAssets() {
-    AssetList assets;
-    for (size_t i = 0; i < std::size(kPictures); ++i) {
-        assets.push_back({"blendBG" + std::to_string(i + 1) + ".png", [paint = kPictures[i], i] {
-                              Canvas canvas(kSize, kSize);
-                              paint(canvas);
-                              // Grain keeps the wide gradients free of bands.
-                              addGrain(canvas, 2.5, 100 + i);
-                              return canvas;
-                          }});
-    }
-    return assets;
+    return blend::familyAssets("blendBG", kPictures, 2.5, 100);
 }

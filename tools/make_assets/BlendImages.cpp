@@ -4,15 +4,11 @@
 
 #include "tools/make_assets/Asset.h"
 #include "tools/make_assets/BlendArt.h"
+#include "tools/make_assets/BlendFamily.h"
 #include "tools/make_assets/BlendLandscapes.h"
-#include "tools/make_assets/Pixels.h"
-
-#include <string>
 
 namespace {
 
-constexpr int kSize = 1080;
-using Painter = void (*)(Canvas&);
 using namespace blend;
 
 constexpr Painter kPictures[] = {tree,      meadow,   bauhaus, moonNight,   lake,
@@ -24,14 +20,5 @@ static_assert(std::size(kPictures) == 14);
 } // namespace
 
 AssetList blendImageAssets() {
-    AssetList assets;
-    for (size_t i = 0; i < std::size(kPictures); ++i) {
-        assets.push_back({"blendImage" + std::to_string(i + 1) + ".png", [paint = kPictures[i], i] {
-                              Canvas canvas(kSize, kSize);
-                              paint(canvas);
-                              addGrain(canvas, 1.5, 200 + i);
-                              return canvas;
-                          }});
-    }
-    return assets;
+    return familyAssets("blendImage", kPictures, 1.5, 200);
 }
