@@ -5,6 +5,7 @@
 #include "platform/dispatch/SerialQueue.h"
 
 #include <array>
+#include <latch>
 
 std::shared_ptr<DispatchQueue> DispatchQueue::main() {
     return MainQueue::shared();
@@ -39,4 +40,13 @@ void DispatchQueue::asyncAfter(DispatchWallTime deadline, std::function<void()> 
 std::function<void()> DispatchQueue::deliverTo(std::function<void()> work) {
     if (this == MainQueue::shared().get()) return work;
     return [target = shared_from_this(), work = std::move(work)] { target->async(work); };
+}
+
+void DispatchQueue::asyncAndWait(std::function<void()> work) {
+    std::latch done(1);
+    async([&] {
+        work();
+        done.count_down();
+    });
+    done.wait();
 }

@@ -34,6 +34,8 @@ public:
 
 protected:
     explicit DispatchQueue(std::string label) : label_(std::move(label)) {}
+    // sync for a queue that runs its blocks elsewhere: posts the work and blocks until it ran.
+    void asyncAndWait(std::function<void()> work);
 
 private:
     std::function<void()> deliverTo(std::function<void()> work);

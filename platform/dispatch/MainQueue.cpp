@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <latch>
 #include <unistd.h>
 
 namespace {
@@ -46,12 +45,7 @@ void MainQueue::sync(std::function<void()> work) {
         std::fputs("DispatchQueue::main()->sync called on the main thread: it would never return\n", stderr);
         std::abort();
     }
-    std::latch done(1);
-    async([&] {
-        work();
-        done.count_down();
-    });
-    done.wait();
+    asyncAndWait(std::move(work));
 }
 
 void MainQueue::addTimer(DeadlineClock clock, int64_t deadline, std::function<void()> work) {

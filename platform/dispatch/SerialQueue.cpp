@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <latch>
 
 namespace {
 thread_local const SerialQueue* runningQueue = nullptr;
@@ -30,12 +29,7 @@ void SerialQueue::sync(std::function<void()> work) {
                      label().c_str());
         std::abort();
     }
-    std::latch done(1);
-    async([&] {
-        work();
-        done.count_down();
-    });
-    done.wait();
+    asyncAndWait(std::move(work));
 }
 
 void SerialQueue::drain() {
