@@ -62,30 +62,33 @@ UIColor UIButton::titleColorForState(UIControlState state) const {
     return type_ == UIButtonType::System ? tintColor() : UIColor::whiteColor();
 }
 
-void UIButton::setImage(std::shared_ptr<UIImage> image, UIControlState state) {
+void UIButton::setImageIn(ImageTable& table, std::shared_ptr<UIImage> image, UIControlState state) {
     if (image)
-        images_[state] = std::move(image);
+        table[state] = std::move(image);
     else
-        images_.erase(state);
+        table.erase(state);
     setNeedsDisplay();
+}
+
+std::shared_ptr<UIImage> UIButton::imageIn(const ImageTable& table, UIControlState state) {
+    auto found = lookup(table, state);
+    return found ? *found : nullptr;
+}
+
+void UIButton::setImage(std::shared_ptr<UIImage> image, UIControlState state) {
+    setImageIn(images_, std::move(image), state);
 }
 
 std::shared_ptr<UIImage> UIButton::imageForState(UIControlState state) const {
-    auto found = lookup(images_, state);
-    return found ? *found : nullptr;
+    return imageIn(images_, state);
 }
 
 void UIButton::setBackgroundImage(std::shared_ptr<UIImage> image, UIControlState state) {
-    if (image)
-        backgroundImages_[state] = std::move(image);
-    else
-        backgroundImages_.erase(state);
-    setNeedsDisplay();
+    setImageIn(backgroundImages_, std::move(image), state);
 }
 
 std::shared_ptr<UIImage> UIButton::backgroundImageForState(UIControlState state) const {
-    auto found = lookup(backgroundImages_, state);
-    return found ? *found : nullptr;
+    return imageIn(backgroundImages_, state);
 }
 
 void UIButton::setTitleFont(std::shared_ptr<UIFont> font) {

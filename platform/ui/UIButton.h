@@ -46,7 +46,11 @@ public:
     void drawContent(cairo_t* cr, const CGRect& bounds) override;
 
 private:
+    using ImageTable = std::map<UIControlState, std::shared_ptr<UIImage>>;
     template <class T> static const T* lookup(const std::map<UIControlState, T>& table, UIControlState state);
+    // A null image removes the state's own entry, so that state falls back again.
+    void setImageIn(ImageTable& table, std::shared_ptr<UIImage> image, UIControlState state);
+    static std::shared_ptr<UIImage> imageIn(const ImageTable& table, UIControlState state);
     // Highlighted look when no highlighted value was set: dimmed.
     bool dimsWhenHighlighted() const;
     CGSize contentSize() const;
@@ -60,8 +64,8 @@ private:
     UIButtonType type_;
     std::map<UIControlState, std::string> titles_;
     std::map<UIControlState, UIColor> titleColors_;
-    std::map<UIControlState, std::shared_ptr<UIImage>> images_;
-    std::map<UIControlState, std::shared_ptr<UIImage>> backgroundImages_;
+    ImageTable images_;
+    ImageTable backgroundImages_;
     std::shared_ptr<UIFont> titleFont_;
     UIViewContentMode imageContentMode_ = UIViewContentMode::Center;
 };
