@@ -150,12 +150,16 @@ void ProgressHUDView::drawSpinner(cairo_t* cr, CGPoint center) const {
     }
 }
 
-void ProgressHUDView::drawErrorMark(cairo_t* cr, CGPoint center) const {
+void ProgressHUDView::drawMarkRing(cairo_t* cr, CGPoint center) const {
     setForeground(cr);
     cairo_set_line_width(cr, 2.5);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_arc(cr, center.x, center.y, kMarkSize / 2 - 1.5, 0, 2 * std::numbers::pi);
     cairo_stroke(cr);
+}
+
+void ProgressHUDView::drawErrorMark(cairo_t* cr, CGPoint center) const {
+    drawMarkRing(cr, center);
     constexpr double arm = 7;
     cairo_move_to(cr, center.x - arm, center.y - arm);
     cairo_line_to(cr, center.x + arm, center.y + arm);
@@ -165,11 +169,7 @@ void ProgressHUDView::drawErrorMark(cairo_t* cr, CGPoint center) const {
 }
 
 void ProgressHUDView::drawInfoMark(cairo_t* cr, CGPoint center) const {
-    setForeground(cr);
-    cairo_set_line_width(cr, 2.5);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_arc(cr, center.x, center.y, kMarkSize / 2 - 1.5, 0, 2 * std::numbers::pi);
-    cairo_stroke(cr);
+    drawMarkRing(cr, center);
     cairo_arc(cr, center.x, center.y - 7, 1.8, 0, 2 * std::numbers::pi);
     cairo_fill(cr);
     cairo_move_to(cr, center.x, center.y - 1);

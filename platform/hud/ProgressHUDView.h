@@ -32,6 +32,8 @@ private:
     void drawMask(cairo_t* cr, const CGRect& bounds) const;
     void drawCard(cairo_t* cr, const CGRect& card) const;
     void drawSpinner(cairo_t* cr, CGPoint center) const;
+    // The circle around the error and info marks; leaves the round stroke set for the mark.
+    void drawMarkRing(cairo_t* cr, CGPoint center) const;
     void drawErrorMark(cairo_t* cr, CGPoint center) const;
     void drawInfoMark(cairo_t* cr, CGPoint center) const;
     void drawText(cairo_t* cr, const CGRect& card) const;
