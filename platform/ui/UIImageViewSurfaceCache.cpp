@@ -139,6 +139,16 @@ CGSize displayedPixels(const UIImage& image) {
                  : CGSize{double(cg.width()), double(cg.height())};
 }
 
+// Replaces cr's target with source through cr's matrix. The edge pixels are padded outwards so
+// that the filter does not fade the borders.
+void paintReplacing(cairo_t* cr, cairo_surface_t* source, cairo_filter_t filter) {
+    cairo_set_source_surface(cr, source, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), filter);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+}
+
 // The displayed picture at width x height pixels, downscaled with a good filter from a
 // level of the stored pixels (levelWidth x levelHeight, as stored).
 cairo_surface_t* makeScaled(cairo_surface_t* level, UIImageOrientation orientation, int width, int height) {
@@ -151,11 +161,7 @@ cairo_surface_t* makeScaled(cairo_surface_t* level, UIImageOrientation orientati
     cairo_scale(cr, width / shownW, height / shownH);
     const cairo_matrix_t turn = orientationMatrix(orientation, shownW, shownH);
     cairo_transform(cr, &turn);
-    cairo_set_source_surface(cr, level, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
+    paintReplacing(cr, level, CAIRO_FILTER_GOOD);
     cairo_destroy(cr);
     return surface;
 }
@@ -168,11 +174,7 @@ cairo_surface_t* halve(cairo_surface_t* source) {
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, double(w) / cairo_image_surface_get_width(source),
                 double(h) / cairo_image_surface_get_height(source));
-    cairo_set_source_surface(cr, source, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
+    paintReplacing(cr, source, CAIRO_FILTER_BILINEAR);
     cairo_destroy(cr);
     return surface;
 }
