@@ -8,37 +8,33 @@ void UIControl::addTarget(const Id& target, Action action, const std::string& se
                           UIControlEvents events) {
     if (!action || events == 0) return;
     for (auto& entry : actions_) {
-        if (entry.targetKey == target.get() && entry.selector == selector) {
+        if (entry.targetAction.isFor(target, selector)) {
             // Known pair: it only learns the new events.
             entry.events |= events;
             return;
         }
     }
-    actions_.push_back({target, target != nullptr, target.get(), selector, events, std::move(action)});
+    actions_.push_back({UITargetAction(target, selector, std::move(action)), events});
 }
 
 void UIControl::removeTarget(const Id& target, const std::string& selector, UIControlEvents events) {
     for (auto& entry : actions_)
-        if (entry.targetKey == target.get() && (selector.empty() || entry.selector == selector))
-            entry.events &= ~events;
-    std::erase_if(actions_, [](const TargetAction& entry) { return entry.events == 0; });
+        if (entry.targetAction.matches(target, selector)) entry.events &= ~events;
+    std::erase_if(actions_, [](const ControlAction& entry) { return entry.events == 0; });
 }
 
 void UIControl::sendActionsForControlEvents(UIControlEvents events) {
     // Copies: an action may add or remove actions, or drop the last owner of this control.
     auto keep = shared_from_this();
     const auto actions = actions_;
-    for (const auto& entry : actions) {
-        if (!(entry.events & events)) continue;
-        if (entry.hasTarget && entry.target.expired()) continue;
-        entry.action(keep);
-    }
+    for (const auto& entry : actions)
+        if (entry.events & events) entry.targetAction.send(keep);
 }
 
 std::vector<std::string> UIControl::selectorsForControlEvents(UIControlEvents events) const {
     std::vector<std::string> selectors;
     for (const auto& entry : actions_)
-        if (entry.events & events) selectors.push_back(entry.selector);
+        if (entry.events & events) selectors.push_back(entry.targetAction.selector());
     return selectors;
 }
 

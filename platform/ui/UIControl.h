@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/UITargetAction.h"
 #include "platform/ui/UIView.h"
 
 #include <cstdint>
@@ -30,7 +31,7 @@ inline constexpr UIControlState UIControlStateSelected = 1 << 2;
 // A view that turns touches into actions sent to targets.
 class UIControl : public UIView {
 public:
-    using Action = std::function<void(Id sender)>;
+    using Action = UITargetAction::Action;
 
     using UIView::UIView;
 
@@ -78,17 +79,13 @@ protected:
     virtual void stateDidChange() { setNeedsDisplay(); }
 
 private:
-    struct TargetAction {
-        std::weak_ptr<NSObject> target;
-        bool hasTarget = false;
-        const NSObject* targetKey = nullptr;
-        std::string selector;
+    struct ControlAction {
+        UITargetAction targetAction;
         UIControlEvents events = 0;
-        Action action;
     };
     void sendTrackingEvents(CGPoint point, bool ended);
 
-    std::vector<TargetAction> actions_;
+    std::vector<ControlAction> actions_;
     bool enabled_ = true;
     bool highlighted_ = false;
     bool selected_ = false;

@@ -13,20 +13,18 @@ UIGestureRecognizer::~UIGestureRecognizer() {
 void UIGestureRecognizer::addTarget(const Id& target, Action action, const std::string& selector) {
     if (!action) return;
     for (const auto& entry : targets_)
-        if (entry.targetKey == target.get() && entry.selector == selector) return;
-    targets_.push_back({target, target != nullptr, target.get(), selector, std::move(action)});
+        if (entry.isFor(target, selector)) return;
+    targets_.emplace_back(target, selector, std::move(action));
 }
 
 void UIGestureRecognizer::removeTarget(const Id& target, const std::string& selector) {
-    std::erase_if(targets_, [&](const TargetAction& entry) {
-        return entry.targetKey == target.get() && (selector.empty() || entry.selector == selector);
-    });
+    std::erase_if(targets_, [&](const UITargetAction& entry) { return entry.matches(target, selector); });
 }
 
 std::vector<std::string> UIGestureRecognizer::selectors() const {
     std::vector<std::string> out;
     for (const auto& entry : targets_)
-        out.push_back(entry.selector);
+        out.push_back(entry.selector());
     return out;
 }
 
@@ -142,10 +140,8 @@ bool UIGestureRecognizer::setState(UIGestureRecognizerState state) {
 void UIGestureRecognizer::sendActions() {
     auto self = shared_from_this(); // an action may drop the last other owner
     const auto targets = targets_;
-    for (const auto& entry : targets) {
-        if (entry.hasTarget && entry.target.expired()) continue;
-        entry.action(self);
-    }
+    for (const auto& entry : targets)
+        entry.send(self);
 }
 
 bool UIGestureRecognizer::canRecognizeSimultaneouslyWith(UIGestureRecognizer& other) {

@@ -3,6 +3,7 @@
 #include "platform/foundation/NSObject.h"
 #include "platform/graphics/CGGeometry.h"
 #include "platform/ui/UIEvent.h"
+#include "platform/ui/UITargetAction.h"
 #include "platform/ui/UITouch.h"
 
 #include <functional>
@@ -40,7 +41,7 @@ public:
 // Two recognizers act at once only when a delegate of either allows it.
 class UIGestureRecognizer : public NSObject {
 public:
-    using Action = std::function<void(Id sender)>;
+    using Action = UITargetAction::Action;
 
     UIGestureRecognizer() = default;
     ~UIGestureRecognizer() override;
@@ -118,17 +119,10 @@ protected:
     static double now();
 
 private:
-    struct TargetAction {
-        std::weak_ptr<NSObject> target;
-        bool hasTarget = false;
-        const NSObject* targetKey = nullptr;
-        std::string selector;
-        Action action;
-    };
     void sendActions();
     bool isFinished() const;
 
-    std::vector<TargetAction> targets_;
+    std::vector<UITargetAction> targets_;
     UIGestureRecognizerState state_ = UIGestureRecognizerState::Possible;
     bool enabled_ = true;
     bool cancelsTouchesInView_ = true;
