@@ -1,10 +1,12 @@
 #include "platform/graphics/CGContext.h"
 
 #include "platform/graphics/ImageCompositor.h"
+#include "platform/graphics/PixelBuffer.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -35,19 +37,37 @@ std::shared_ptr<CGContext> CGContext::create(void* data, size_t width, size_t he
     if (bytesPerRow == 0) bytesPerRow = (rowBytes + 3) / 4 * 4;
     if (bytesPerRow < rowBytes || bytesPerRow > kMaxBytes / height) return nullptr;
     if (*layout != CGPixelLayout::Gray && bytesPerRow % 4 != 0) return nullptr;
-    uint8_t* owned = nullptr;
+    std::shared_ptr<uint8_t> owned;
     if (!data) {
-        owned = static_cast<uint8_t*>(std::calloc(bytesPerRow * height, 1));
+        owned = allocatePixels(bytesPerRow * height);
         if (!owned) return nullptr;
-        data = owned;
+        data = owned.get();
     }
     return std::shared_ptr<CGContext>(
-        new CGContext(static_cast<uint8_t*>(data), owned, width, height, bytesPerRow, *layout));
+        new CGContext(static_cast<uint8_t*>(data), std::move(owned), width, height, bytesPerRow, *layout));
 }
 
-CGContext::CGContext(uint8_t* data, uint8_t* owned, size_t width, size_t height, size_t bytesPerRow,
-                     CGPixelLayout layout)
-    : data_(data), owned_(owned), width_(width), height_(height), bytesPerRow_(bytesPerRow), layout_(layout) {
+CGContext::CGContext(uint8_t* data, std::shared_ptr<uint8_t> owned, size_t width, size_t height,
+                     size_t bytesPerRow, CGPixelLayout layout)
+    : data_(data), owned_(std::move(owned)), width_(width), height_(height), bytesPerRow_(bytesPerRow),
+      layout_(layout) {}
+
+uint8_t* CGContext::data() {
+    exposed_ = true;
+    // A snapshot may still share the pixels; the caller's writes must not reach it.
+    return unshare() ? data_ : nullptr;
+}
+
+// Gives the context pixels of its own before they change under a snapshot; false when
+// there's no memory for them.
+bool CGContext::unshare() {
+    if (!owned_ || owned_.use_count() == 1) return true;
+    std::shared_ptr<uint8_t> copy = allocatePixels(bytesPerRow_ * height_);
+    if (!copy) return false;
+    std::memcpy(copy.get(), data_, bytesPerRow_ * height_);
+    owned_ = std::move(copy);
+    data_ = owned_.get();
+    return true;
 }
 
 CGContext::~CGContext() {
@@ -109,6 +129,7 @@ void CGContext::drawImage(const CGRect& rect, const CGImage& image) {
 
 void CGContext::compositeOnto(const BitmapView& source, const CGAffineTransform& m,
                               const CompositeOptions& options) {
+    if (!unshare()) return;
     if (surface_) cairo_surface_flush(surface_);
     try {
         compositeImage({data_, width_, height_, bytesPerRow_, layout_}, source, m, options);
@@ -120,14 +141,21 @@ void CGContext::compositeOnto(const BitmapView& source, const CGAffineTransform&
 
 CGImageRef CGContext::makeImage() {
     if (surface_) cairo_surface_flush(surface_);
-    auto pixels = std::make_shared<std::vector<uint8_t>>(data_, data_ + bytesPerRow_ * height_);
+    const size_t size = bytesPerRow_ * height_;
+    std::shared_ptr<uint8_t> pixels = owned_;
+    if (!owned_ || exposed_) {
+        pixels = allocatePixels(size);
+        if (!pixels) return nullptr;
+        std::memcpy(pixels.get(), data_, size);
+    }
     return std::make_shared<const CGImage>(CGImage::Format{width_, height_, bytesPerRow_, layout_},
-                                           std::move(pixels), true);
+                                           std::move(pixels), size, true);
 }
 
 cairo_t* CGContext::cairo() {
     if (layout_ != CGPixelLayout::BGRA) return nullptr;
     if (!cairo_) {
+        if (!data()) return nullptr;
         surface_ = cairo_image_surface_create_for_data(data_, CAIRO_FORMAT_ARGB32, int(width_), int(height_),
                                                        int(bytesPerRow_));
         cairo_ = cairo_create(surface_);

@@ -37,7 +37,8 @@ public:
     size_t height() const { return height_; }
     size_t bytesPerRow() const { return bytesPerRow_; }
     CGPixelLayout layout() const { return layout_; }
-    uint8_t* data() { return data_; }
+    // The caller may write through it at any time, so later snapshots are copies.
+    uint8_t* data();
 
     CGAffineTransform ctm() const { return state_.ctm; }
     void concatCTM(const CGAffineTransform& t);
@@ -52,7 +53,7 @@ public:
     void clearRect(const CGRect& rect);
     // The image upright in a y-up user space, stretched into rect.
     void drawImage(const CGRect& rect, const CGImage& image);
-    // A copy of the pixels.
+    // A snapshot of the pixels. Owned pixels are shared with it until the next drawing call.
     CGImageRef makeImage();
 
     // BGRA contexts only: Cairo over the same pixels, its matrix kept equal to the CTM (in
@@ -65,21 +66,18 @@ private:
         CGInterpolationQuality quality = kCGInterpolationDefault;
         uint8_t fill[4] = {0, 0, 0, 255}; // r g b a, straight
     };
-    CGContext(uint8_t* data, uint8_t* owned, size_t width, size_t height, size_t bytesPerRow,
+    CGContext(uint8_t* data, std::shared_ptr<uint8_t> owned, size_t width, size_t height, size_t bytesPerRow,
               CGPixelLayout layout);
+    bool unshare();
     CGAffineTransform userToPixels() const;
     void paintSolid(const CGRect& rect, uint8_t* bgra, int op);
     void compositeOnto(const BitmapView& source, const CGAffineTransform& sourceToPixels,
                        const CompositeOptions& options);
     void syncCairoMatrix();
-    void beginRawAccess();
-    void endRawAccess();
 
     uint8_t* data_;
-    struct Free {
-        void operator()(uint8_t* p) const { std::free(p); }
-    };
-    std::unique_ptr<uint8_t[], Free> owned_;
+    std::shared_ptr<uint8_t> owned_; // null when the caller gave the pixels
+    bool exposed_ = false;           // data() or cairo() handed out a pointer to them
     size_t width_, height_, bytesPerRow_;
     CGPixelLayout layout_;
     State state_;

@@ -3,7 +3,11 @@
 #include "platform/graphics/PixelLayout.h"
 
 CGImage::CGImage(Format format, std::shared_ptr<const std::vector<uint8_t>> pixels, bool shouldInterpolate)
-    : format_(format), pixels_(std::move(pixels)), shouldInterpolate_(shouldInterpolate) {}
+    : CGImage(format, std::shared_ptr<const uint8_t>(pixels, pixels->data()), pixels->size(),
+              shouldInterpolate) {}
+
+CGImage::CGImage(Format format, std::shared_ptr<const uint8_t> bytes, size_t size, bool shouldInterpolate)
+    : format_(format), bytes_(std::move(bytes)), size_(size), shouldInterpolate_(shouldInterpolate) {}
 
 size_t CGImage::bitsPerPixel() const {
     return 8 * bytesPerPixelOf(format_.layout);

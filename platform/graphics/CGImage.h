@@ -45,6 +45,8 @@ public:
         CGPixelLayout layout = CGPixelLayout::XRGB;
     };
     CGImage(Format format, std::shared_ptr<const std::vector<uint8_t>> pixels, bool shouldInterpolate);
+    // bytes holds size bytes, kept alive (and never written) for the image's lifetime.
+    CGImage(Format format, std::shared_ptr<const uint8_t> bytes, size_t size, bool shouldInterpolate);
 
     size_t width() const { return format_.width; }
     size_t height() const { return format_.height; }
@@ -56,12 +58,13 @@ public:
     CGBitmapInfo bitmapInfo() const;
     CGImageAlphaInfo alphaInfo() const { return CGImageAlphaInfo(bitmapInfo() & kCGBitmapAlphaInfoMask); }
     bool shouldInterpolate() const { return shouldInterpolate_; }
-    std::span<const uint8_t> bytes() const { return *pixels_; }
-    const uint8_t* row(size_t y) const { return pixels_->data() + y * format_.bytesPerRow; }
+    std::span<const uint8_t> bytes() const { return {bytes_.get(), size_}; }
+    const uint8_t* row(size_t y) const { return bytes_.get() + y * format_.bytesPerRow; }
 
 private:
     Format format_;
-    std::shared_ptr<const std::vector<uint8_t>> pixels_;
+    std::shared_ptr<const uint8_t> bytes_;
+    size_t size_;
     bool shouldInterpolate_;
 };
 

@@ -179,6 +179,41 @@ TEST(BitmapContext, FillClearAndSnapshotCopy) {
     EXPECT_EQ(bitmaps::rgbAt(context, 3, 3), (Rgb{0, 0, 255}));
 }
 
+// Snapshots may share the context's pixels; whatever reaches the context afterwards must not
+// show in them.
+TEST(BitmapContext, SnapshotsKeepTheirPixelsWhenTheContextChanges) {
+    const struct {
+        const char* name;
+        std::function<void(const CGContextRef&)> change;
+    } cases[] = {
+        {"fill", [](const CGContextRef& c) { CGContextFillRect(c, CGRectMake(0, 3, 1, 1)); }},
+        {"clear", [](const CGContextRef& c) { CGContextClearRect(c, CGRectMake(0, 3, 1, 1)); }},
+        {"draw",
+         [](const CGContextRef& c) {
+             CGContextDrawImage(c, CGRectMake(0, 3, 1, 1), bitmaps::numbered(1, 1));
+         }},
+        {"write through the data",
+         [](const CGContextRef& c) { static_cast<uint8_t*>(CGBitmapContextGetData(c))[3] = 0; }},
+    };
+    for (const auto& c : cases) {
+        const CGContextRef context = bitmaps::xrgbContext(4, 4);
+        CGContextSetRGBFillColor(context, 0, 0, 1, 1);
+        CGContextFillRect(context, CGRectMake(0, 0, 4, 4));
+        CGContextSetRGBFillColor(context, 1, 0, 0, 1);
+        const CGImageRef first = CGBitmapContextCreateImage(context);
+        const CGImageRef second = CGBitmapContextCreateImage(context);
+        c.change(context);
+        const CGImageRef after = CGBitmapContextCreateImage(context);
+        for (const CGImageRef& snapshot : {first, second})
+            EXPECT_EQ(bitmaps::rgbAt(*snapshot, 0, 0), (Rgb{0, 0, 255})) << c.name;
+        EXPECT_NE(bitmaps::rgbAt(*after, 0, 0), (Rgb{0, 0, 255})) << c.name;
+        EXPECT_EQ(bitmaps::rgbAt(*after, 3, 3), bitmaps::rgbAt(*first, 3, 3)) << c.name;
+        // and the context goes on drawing into pixels of its own.
+        CGContextFillRect(context, CGRectMake(3, 0, 1, 1));
+        EXPECT_EQ(bitmaps::rgbAt(*CGBitmapContextCreateImage(context), 3, 3), (Rgb{255, 0, 0})) << c.name;
+    }
+}
+
 TEST(BitmapContext, SaveAndRestoreTheCtm) {
     const CGContextRef context = bitmaps::xrgbContext(4, 4);
     CGContextSaveGState(context);
