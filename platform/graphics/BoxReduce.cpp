@@ -1,5 +1,7 @@
 #include "platform/graphics/BoxReduce.h"
 
+#include "platform/graphics/ParallelRanges.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -25,22 +27,29 @@ void storeAverages(const uint32_t* sums, size_t width, size_t kx, size_t rows, u
     }
 }
 
-} // namespace
-
-OwnedBitmap boxReduce(const BitmapView& source, size_t kx, size_t ky) {
+// Output rows [first, last).
+void reduceRows(const BitmapView& source, size_t kx, size_t ky, const BitmapView& out, size_t first,
+                size_t last) {
     const size_t channels = bytesPerPixelOf(source.layout);
-    OwnedBitmap out =
-        OwnedBitmap::make((source.width + kx - 1) / kx, (source.height + ky - 1) / ky, source.layout);
     std::vector<uint32_t> sums(source.width * channels);
-    for (size_t oy = 0; oy < out.height; ++oy) {
+    for (size_t oy = first; oy < last; ++oy) {
         std::fill(sums.begin(), sums.end(), 0);
         const size_t rows = std::min(ky, source.height - oy * ky);
         for (size_t r = 0; r < rows; ++r)
             addRow(source.row(oy * ky + r), sums.size(), sums.data());
         if (channels == 4)
-            storeAverages<4>(sums.data(), source.width, kx, rows, out.view().row(oy));
+            storeAverages<4>(sums.data(), source.width, kx, rows, out.row(oy));
         else
-            storeAverages<1>(sums.data(), source.width, kx, rows, out.view().row(oy));
+            storeAverages<1>(sums.data(), source.width, kx, rows, out.row(oy));
     }
+}
+
+} // namespace
+
+OwnedBitmap boxReduce(const BitmapView& source, size_t kx, size_t ky) {
+    OwnedBitmap out =
+        OwnedBitmap::make((source.width + kx - 1) / kx, (source.height + ky - 1) / ky, source.layout);
+    parallelRanges(out.height, ky * source.bytesPerRow,
+                   [&](size_t first, size_t last) { reduceRows(source, kx, ky, out.view(), first, last); });
     return out;
 }

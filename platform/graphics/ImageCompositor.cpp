@@ -1,6 +1,7 @@
 #include "platform/graphics/ImageCompositor.h"
 
 #include "platform/graphics/BoxReduce.h"
+#include "platform/graphics/ParallelRanges.h"
 #include "platform/graphics/PixelConversion.h"
 #include "platform/graphics/TentReduce.h"
 
@@ -152,25 +153,60 @@ Picture prepareSource(const BitmapView& source, Plan& plan, CGAffineTransform& m
     return {native.view(), PIXMAN_x8r8g8b8};
 }
 
-// covered: the result doesn't depend on what dest held, so it needn't be read. Opaque layouts
-// go through a cache-sized x8r8g8b8 band at a time.
-void compositeInto(const BitmapView& dest, PixelBox box, pixman_image_t* src, pixman_op_t op, bool covered) {
-    if (!isOpaque(dest.layout)) {
-        PixmanImage dst = wrap({dest, alphaFormatOf(dest.layout)});
-        pixman_image_composite32(op, src, nullptr, dst.get(), box.x0, box.y0, 0, 0, box.x0, box.y0,
-                                 box.width(), box.height());
+// What to draw, ready for pixman.
+struct Source {
+    Picture picture;
+    CGAffineTransform toDest;
+    Plan plan;
+};
+
+// pixman validates an image lazily on first use, so threads each take their own wrapper.
+PixmanImage wrapSource(const Source& source) {
+    PixmanImage image = wrap(source.picture);
+    setTransform(image.get(), source.toDest);
+    setFilter(image.get(), source.plan);
+    const bool aligned = isAxisAligned(source.toDest);
+    pixman_image_set_repeat(image.get(), aligned ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+    return image;
+}
+
+struct Target {
+    BitmapView dest;
+    PixelBox box;
+    pixman_op_t op;
+    bool covered; // the result doesn't depend on what dest held, so it needn't be read
+};
+
+// Bands [first, last) of rows of an opaque target, each through a cache-sized x8r8g8b8 copy.
+void compositeBands(const Target& target, const Source& source, int bandRows, size_t first, size_t last) {
+    const PixelBox& box = target.box;
+    PixmanImage src = wrapSource(source);
+    OwnedBitmap work = OwnedBitmap::make(box.width(), std::min(bandRows, box.height()), CGPixelLayout::BGRA);
+    for (size_t i = first; i < last; ++i) {
+        const int y = box.y0 + int(i) * bandRows;
+        const PixelBox band{box.x0, y, box.x1, std::min(box.y1, y + bandRows)};
+        if (!target.covered) toNative(target.dest, band, work.view());
+        PixmanImage dst = wrap({work.view(), PIXMAN_x8r8g8b8});
+        pixman_image_composite32(target.op, src.get(), nullptr, dst.get(), band.x0, band.y0, 0, 0, 0, 0,
+                                 band.width(), band.height());
+        fromNative(work.view(), target.dest, band);
+    }
+}
+
+// Opaque layouts go band by band, the bands spread over a few threads: they don't overlap.
+void compositeInto(const Target& target, const Source& source) {
+    const PixelBox& box = target.box;
+    if (!isOpaque(target.dest.layout)) {
+        PixmanImage src = wrapSource(source);
+        PixmanImage dst = wrap({target.dest, alphaFormatOf(target.dest.layout)});
+        pixman_image_composite32(target.op, src.get(), nullptr, dst.get(), box.x0, box.y0, 0, 0, box.x0,
+                                 box.y0, box.width(), box.height());
         return;
     }
     const int bandRows = std::max(1, kBandPixels / box.width());
-    OwnedBitmap work = OwnedBitmap::make(box.width(), std::min(bandRows, box.height()), CGPixelLayout::BGRA);
-    for (int y = box.y0; y < box.y1; y += bandRows) {
-        const PixelBox band{box.x0, y, box.x1, std::min(box.y1, y + bandRows)};
-        if (!covered) toNative(dest, band, work.view());
-        PixmanImage dst = wrap({work.view(), PIXMAN_x8r8g8b8});
-        pixman_image_composite32(op, src, nullptr, dst.get(), band.x0, band.y0, 0, 0, 0, 0, band.width(),
-                                 band.height());
-        fromNative(work.view(), dest, band);
-    }
+    const size_t bands = size_t((box.height() + bandRows - 1) / bandRows);
+    parallelRanges(bands, size_t(bandRows) * size_t(box.width()) * 8,
+                   [&](size_t first, size_t last) { compositeBands(target, source, bandRows, first, last); });
 }
 
 } // namespace
@@ -189,13 +225,8 @@ void compositeImage(const BitmapView& dest, const BitmapView& source, const CGAf
     CGAffineTransform m = m0;
     OwnedBitmap reduced, native;
     const Picture picture = prepareSource(source, plan, m, reduced, native);
-    PixmanImage src = wrap(picture);
-    setTransform(src.get(), m);
-    setFilter(src.get(), plan);
-    const bool aligned = isAxisAligned(m);
-    pixman_image_set_repeat(src.get(), aligned ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
-    const bool covered =
-        aligned && (options.op == PIXMAN_OP_SRC || (options.op == PIXMAN_OP_OVER && isOpaque(source.layout)));
-    compositeInto(dest, box, src.get(), covered && options.op == PIXMAN_OP_OVER ? PIXMAN_OP_SRC : options.op,
-                  covered);
+    const bool covered = isAxisAligned(m) && (options.op == PIXMAN_OP_SRC ||
+                                              (options.op == PIXMAN_OP_OVER && isOpaque(source.layout)));
+    const pixman_op_t op = covered && options.op == PIXMAN_OP_OVER ? PIXMAN_OP_SRC : options.op;
+    compositeInto({dest, box, op, covered}, {picture, m, plan});
 }

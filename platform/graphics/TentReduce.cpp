@@ -1,5 +1,7 @@
 #include "platform/graphics/TentReduce.h"
 
+#include "platform/graphics/ParallelRanges.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -8,10 +10,11 @@ namespace {
 
 // For each target index, the run of source indices it reads and their weights (summing to 1).
 struct Footprints {
-    std::vector<size_t> first, count;
-    std::vector<float> weights; // flattened, in target order
+    std::vector<size_t> first, count, offset; // offset: where the target's weights start
+    std::vector<float> weights;               // flattened, in target order
 
-    Footprints(size_t sourceSize, size_t targetSize) : first(targetSize), count(targetSize) {
+    Footprints(size_t sourceSize, size_t targetSize)
+        : first(targetSize), count(targetSize), offset(targetSize) {
         const double step = double(sourceSize) / double(targetSize);
         for (size_t t = 0; t < targetSize; ++t) {
             const double centre = (t + 0.5) * step;
@@ -28,6 +31,7 @@ struct Footprints {
                 weights[i] = float(weights[i] / total);
             first[t] = lo;
             count[t] = hi - lo;
+            offset[t] = begin;
         }
     }
 };
@@ -48,13 +52,34 @@ template <size_t Channels> void filterRow(const uint8_t* in, const Footprints& c
 std::vector<float> filterRows(const BitmapView& source, const Footprints& columns) {
     const size_t channels = bytesPerPixelOf(source.layout), values = columns.first.size() * channels;
     std::vector<float> rows(values * source.height);
-    for (size_t y = 0; y < source.height; ++y) {
-        if (channels == 4)
-            filterRow<4>(source.row(y), columns, &rows[y * values]);
-        else
-            filterRow<1>(source.row(y), columns, &rows[y * values]);
-    }
+    parallelRanges(source.height, source.bytesPerRow, [&](size_t first, size_t last) {
+        for (size_t y = first; y < last; ++y) {
+            if (channels == 4)
+                filterRow<4>(source.row(y), columns, &rows[y * values]);
+            else
+                filterRow<1>(source.row(y), columns, &rows[y * values]);
+        }
+    });
     return rows;
+}
+
+// Vertical pass for target rows [first, last).
+void filterColumns(const std::vector<float>& filtered, const Footprints& rows, const BitmapView& out,
+                   size_t first, size_t last) {
+    const size_t values = out.width * bytesPerPixelOf(out.layout);
+    std::vector<float> sum(values);
+    for (size_t t = first; t < last; ++t) {
+        std::fill(sum.begin(), sum.end(), 0.0f);
+        const float* w = &rows.weights[rows.offset[t]];
+        for (size_t i = 0; i < rows.count[t]; ++i, ++w) {
+            const float* in = &filtered[(rows.first[t] + i) * values];
+            for (size_t v = 0; v < values; ++v)
+                sum[v] += *w * in[v];
+        }
+        uint8_t* o = out.row(t);
+        for (size_t v = 0; v < values; ++v)
+            o[v] = uint8_t(std::clamp(sum[v] + 0.5f, 0.0f, 255.0f));
+    }
 }
 
 } // namespace
@@ -62,20 +87,10 @@ std::vector<float> filterRows(const BitmapView& source, const Footprints& column
 OwnedBitmap tentReduce(const BitmapView& source, size_t width, size_t height) {
     const Footprints columns(source.width, width), rows(source.height, height);
     const std::vector<float> filtered = filterRows(source, columns);
-    const size_t values = width * bytesPerPixelOf(source.layout);
     OwnedBitmap out = OwnedBitmap::make(width, height, source.layout);
-    std::vector<float> sum(values);
-    const float* w = rows.weights.data();
-    for (size_t t = 0; t < height; ++t) {
-        std::fill(sum.begin(), sum.end(), 0.0f);
-        for (size_t i = 0; i < rows.count[t]; ++i, ++w) {
-            const float* in = &filtered[(rows.first[t] + i) * values];
-            for (size_t v = 0; v < values; ++v)
-                sum[v] += *w * in[v];
-        }
-        uint8_t* o = out.view().row(t);
-        for (size_t v = 0; v < values; ++v)
-            o[v] = uint8_t(std::clamp(sum[v] + 0.5f, 0.0f, 255.0f));
-    }
+    const size_t rowCost = 4 * rows.weights.size() / height * width * bytesPerPixelOf(source.layout);
+    parallelRanges(height, rowCost, [&](size_t first, size_t last) {
+        filterColumns(filtered, rows, out.view(), first, last);
+    });
     return out;
 }
