@@ -3,6 +3,7 @@
 #include "platform/graphics/ParallelRanges.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -24,6 +25,28 @@ void storeAverages(const uint32_t* sums, size_t width, size_t kx, size_t rows, u
         const float scale = 1.0f / float((end - x0) * rows);
         for (size_t c = 0; c < Channels; ++c)
             out[c] = uint8_t(float(total[c]) * scale + 0.5f);
+    }
+}
+
+// Four channels as one vector: the scalar loop above spends most of the reduction here.
+using Lanes = uint32_t __attribute__((vector_size(16)));
+using FloatLanes = float __attribute__((vector_size(16)));
+using IntLanes = int32_t __attribute__((vector_size(16)));
+
+template <> void storeAverages<4>(const uint32_t* sums, size_t width, size_t kx, size_t rows, uint8_t* out) {
+    for (size_t x0 = 0; x0 < width; x0 += kx, out += 4) {
+        const size_t end = std::min(width, x0 + kx);
+        Lanes total = {};
+        for (size_t x = x0; x < end; ++x) {
+            Lanes pixel;
+            std::memcpy(&pixel, sums + x * 4, sizeof pixel);
+            total += pixel;
+        }
+        const float scale = 1.0f / float((end - x0) * rows);
+        const FloatLanes mean = __builtin_convertvector(total, FloatLanes) * scale + 0.5f;
+        const IntLanes rounded = __builtin_convertvector(mean, IntLanes);
+        for (size_t c = 0; c < 4; ++c)
+            out[c] = uint8_t(rounded[c]);
     }
 }
 
