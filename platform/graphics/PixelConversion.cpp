@@ -4,8 +4,9 @@
 
 namespace {
 
-// X R G B <-> B G R X; mask clears the byte that becomes the first in memory.
-void reverseBytes(const uint8_t* in, uint8_t* out, int count, uint32_t mask) {
+// X R G B <-> B G R X; mask clears the byte that becomes the first in memory. With AVX2 the
+// loop becomes byte shuffles, 8 pixels at a time; the baseline has no shuffle and stays scalar.
+__attribute__((target_clones("avx2", "default"))) void reverseBytes(const uint8_t* in, uint8_t* out, int count, uint32_t mask) {
     for (int x = 0; x < count; ++x, in += 4, out += 4) {
         uint32_t v;
         std::memcpy(&v, in, 4);
