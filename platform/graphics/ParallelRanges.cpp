@@ -9,8 +9,8 @@ namespace {
 
 // Starting a thread costs tens of microseconds: each should get about a megabyte to chew.
 constexpr size_t kCostPerThread = size_t(1) << 20;
-// The machine is shared with the interface and the model; a few helpers are plenty.
-constexpr size_t kMaxThreads = 4;
+// Photo-sized jobs still gain from eight threads over four; machines with fewer cores get fewer.
+constexpr size_t kMaxThreads = 8;
 
 size_t threadCount(size_t count, size_t itemCost) {
     const size_t wanted = std::max<size_t>(1, count * itemCost / kCostPerThread);
@@ -26,7 +26,7 @@ void parallelRanges(size_t count, size_t itemCost, const std::function<void(size
     auto rangeStart = [&](size_t i) { return count * i / threads; };
     std::vector<std::jthread> helpers;
     helpers.reserve(threads);
-    size_t done = 0; // ranges no helper took: run here
+    size_t done = 0; // the last range a helper took
     for (size_t i = 1; i < threads; ++i) {
         try {
             helpers.emplace_back(work, rangeStart(i), rangeStart(i + 1));
