@@ -8,10 +8,26 @@
 
 namespace {
 
-// Column sums first: a plain add over whole rows, which the compiler vectorises.
-void addRow(const uint8_t* __restrict in, size_t count, uint32_t* __restrict sums) {
+// Column sums first: plain adds over whole rows, which the compiler vectorises (widening
+// further with AVX2). Rows go in pairs so that the sums are read and written half as often.
+__attribute__((target_clones("avx2", "default"))) void
+addRows(const uint8_t* __restrict a, const uint8_t* __restrict b, size_t count, uint32_t* __restrict sums) {
+    for (size_t i = 0; i < count; ++i)
+        sums[i] += uint32_t(a[i] + b[i]);
+}
+
+__attribute__((target_clones("avx2", "default"))) void addRow(const uint8_t* __restrict in, size_t count,
+                                                              uint32_t* __restrict sums) {
     for (size_t i = 0; i < count; ++i)
         sums[i] += in[i];
+}
+
+void sumColumns(const BitmapView& source, size_t y0, size_t rows, std::vector<uint32_t>& sums) {
+    std::fill(sums.begin(), sums.end(), 0);
+    size_t r = 0;
+    for (; r + 1 < rows; r += 2)
+        addRows(source.row(y0 + r), source.row(y0 + r + 1), sums.size(), sums.data());
+    if (r < rows) addRow(source.row(y0 + r), sums.size(), sums.data());
 }
 
 template <size_t Channels>
@@ -32,6 +48,7 @@ void storeAverages(const uint32_t* sums, size_t width, size_t kx, size_t rows, u
 using Lanes = uint32_t __attribute__((vector_size(16)));
 using FloatLanes = float __attribute__((vector_size(16)));
 using IntLanes = int32_t __attribute__((vector_size(16)));
+using ByteLanes = uint8_t __attribute__((vector_size(4)));
 
 template <> void storeAverages<4>(const uint32_t* sums, size_t width, size_t kx, size_t rows, uint8_t* out) {
     for (size_t x0 = 0; x0 < width; x0 += kx, out += 4) {
@@ -44,9 +61,8 @@ template <> void storeAverages<4>(const uint32_t* sums, size_t width, size_t kx,
         }
         const float scale = 1.0f / float((end - x0) * rows);
         const FloatLanes mean = __builtin_convertvector(total, FloatLanes) * scale + 0.5f;
-        const IntLanes rounded = __builtin_convertvector(mean, IntLanes);
-        for (size_t c = 0; c < 4; ++c)
-            out[c] = uint8_t(rounded[c]);
+        const ByteLanes bytes = __builtin_convertvector(__builtin_convertvector(mean, IntLanes), ByteLanes);
+        std::memcpy(out, &bytes, sizeof bytes);
     }
 }
 
@@ -56,10 +72,8 @@ void reduceRows(const BitmapView& source, size_t kx, size_t ky, const BitmapView
     const size_t channels = bytesPerPixelOf(source.layout);
     std::vector<uint32_t> sums(source.width * channels);
     for (size_t oy = first; oy < last; ++oy) {
-        std::fill(sums.begin(), sums.end(), 0);
         const size_t rows = std::min(ky, source.height - oy * ky);
-        for (size_t r = 0; r < rows; ++r)
-            addRow(source.row(oy * ky + r), sums.size(), sums.data());
+        sumColumns(source, oy * ky, rows, sums);
         if (channels == 4)
             storeAverages<4>(sums.data(), source.width, kx, rows, out.row(oy));
         else

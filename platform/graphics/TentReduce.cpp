@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -49,9 +50,10 @@ template <size_t Channels> void filterRow(const uint8_t* in, const Footprints& c
 }
 
 // Horizontal pass of every source row, kept as floats for the vertical pass.
-std::vector<float> filterRows(const BitmapView& source, const Footprints& columns) {
+std::unique_ptr<float[]> filterRows(const BitmapView& source, const Footprints& columns) {
     const size_t channels = bytesPerPixelOf(source.layout), values = columns.first.size() * channels;
-    std::vector<float> rows(values * source.height);
+    // Every value is written below: no need to clear them first.
+    auto rows = std::make_unique_for_overwrite<float[]>(values * source.height);
     parallelRanges(source.height, source.bytesPerRow, [&](size_t first, size_t last) {
         for (size_t y = first; y < last; ++y) {
             if (channels == 4)
@@ -64,8 +66,8 @@ std::vector<float> filterRows(const BitmapView& source, const Footprints& column
 }
 
 // Vertical pass for target rows [first, last).
-void filterColumns(const std::vector<float>& filtered, const Footprints& rows, const BitmapView& out,
-                   size_t first, size_t last) {
+void filterColumns(const float* filtered, const Footprints& rows, const BitmapView& out, size_t first,
+                   size_t last) {
     const size_t values = out.width * bytesPerPixelOf(out.layout);
     std::vector<float> sum(values);
     for (size_t t = first; t < last; ++t) {
@@ -86,11 +88,11 @@ void filterColumns(const std::vector<float>& filtered, const Footprints& rows, c
 
 OwnedBitmap tentReduce(const BitmapView& source, size_t width, size_t height) {
     const Footprints columns(source.width, width), rows(source.height, height);
-    const std::vector<float> filtered = filterRows(source, columns);
+    const std::unique_ptr<float[]> filtered = filterRows(source, columns);
     OwnedBitmap out = OwnedBitmap::make(width, height, source.layout);
     const size_t rowCost = 4 * rows.weights.size() / height * width * bytesPerPixelOf(source.layout);
     parallelRanges(height, rowCost, [&](size_t first, size_t last) {
-        filterColumns(filtered, rows, out.view(), first, last);
+        filterColumns(filtered.get(), rows, out.view(), first, last);
     });
     return out;
 }
