@@ -6,9 +6,29 @@
 #include "platform/ui/UIApplicationManifest.h"
 #include "platform/ui/UIWindow.h"
 
+#include <map>
+#include <vector>
+
 namespace {
 
 std::optional<bool> automaticAnswer;
+
+// The card up for a service and everyone waiting for its answer. Main thread only.
+struct PendingQuestion {
+    std::weak_ptr<SystemPromptView> card;
+    std::vector<SystemPrompt::Completion> completions;
+};
+std::map<PrivacyService, PendingQuestion> pendingQuestions;
+
+// A card torn down with its window was never answered; its waiters are dropped with it.
+PendingQuestion* questionUp(PrivacyService service) {
+    auto found = pendingQuestions.find(service);
+    if (found == pendingQuestions.end()) return nullptr;
+    auto card = found->second.card.lock();
+    if (card && card->window()) return &found->second;
+    pendingQuestions.erase(found);
+    return nullptr;
+}
 
 std::string messageFor(PrivacyService service) {
     auto manifest = UIApplicationManifest::loadFromMainBundle().manifest;
@@ -44,11 +64,19 @@ void SystemPrompt::requestAuthorization(PrivacyService service, Completion compl
     if (kept != PrivacyAuthorizationStatus::NotDetermined) return finish(completion, kept);
     if (automaticAnswer) return finish(completion, remember(service, *automaticAnswer));
 
+    if (auto question = questionUp(service)) return question->completions.push_back(std::move(completion));
+
     auto window = UIApplication::sharedApplication()->keyWindow();
     if (!window) return finish(completion, PrivacyAuthorizationStatus::NotDetermined);
     auto prompt = SystemPromptView::make(window->bounds(), titleFor(service), messageFor(service));
-    prompt->setAnswerHandler(
-        [service, completion](bool allowed) { finish(completion, remember(service, allowed)); });
+    prompt->setAnswerHandler([service](bool allowed) {
+        const auto status = remember(service, allowed);
+        auto waiting = std::move(pendingQuestions[service].completions);
+        pendingQuestions.erase(service);
+        for (const auto& completion : waiting)
+            finish(completion, status);
+    });
+    pendingQuestions[service] = {prompt, {std::move(completion)}};
     window->addSubview(prompt);
 }
 

@@ -14,6 +14,7 @@ public:
 
     // Main thread. The completion runs later on the main queue, with the kept status when the
     // question was already answered, otherwise with the user's answer (authorized or denied).
+    // Requests made while the question is on screen wait for the same answer.
     static void requestAuthorization(PrivacyService service, Completion completion);
     // Any queue. The completion runs on a global queue: at once when the question was already
     // answered, otherwise after the prompt asked on the main queue.

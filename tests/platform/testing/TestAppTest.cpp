@@ -4,15 +4,18 @@
 #include "platform/host/PrivacyStore.h"
 #include "platform/host/PrivacySwitch.h"
 #include "platform/host/SystemPrompt.h"
+#include "platform/host/SystemPromptView.h"
 #include "platform/hud/ProgressHUD.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScene.h"
 #include "platform/ui/UIWindow.h"
 
+#include <algorithm>
 #include <cairo.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <mutex>
 
 namespace {
 
@@ -209,6 +212,35 @@ TEST_F(TestAppTest, PermissionIsAskedOnceAndRemembered) {
     EXPECT_EQ(answers.back(), PrivacyAuthorizationStatus::Authorized);
     EXPECT_EQ(PrivacyStore::forCurrentUser().status(PrivacyService::Photos),
               PrivacyAuthorizationStatus::Authorized);
+}
+
+TEST_F(TestAppTest, RequestsWhileAskingShareOneCard) {
+    std::mutex mutex;
+    std::vector<std::pair<int, PrivacyAuthorizationStatus>> answers;
+    auto record = [&](int request) {
+        return [&, request](PrivacyAuthorizationStatus status) {
+            std::lock_guard lock(mutex);
+            answers.emplace_back(request, status);
+        };
+    };
+    SystemPrompt::requestAuthorization(PrivacyService::Photos, record(1));
+    SystemPrompt::requestAuthorization(PrivacyService::Photos, record(2));
+    SystemPrompt::requestAuthorizationFromAnyQueue(PrivacyService::Photos, record(3));
+    app->runUntilIdle();
+    const auto& onScreen = app->window()->subviews();
+    EXPECT_EQ(
+        std::count_if(onScreen.begin(), onScreen.end(),
+                      [](const auto& view) { return std::dynamic_pointer_cast<SystemPromptView>(view); }),
+        1);
+    EXPECT_TRUE(answers.empty());
+
+    EXPECT_TRUE(app->tapAlertAction("OK"));
+    app->runUntilIdle();
+    const auto allowed = PrivacyAuthorizationStatus::Authorized;
+    EXPECT_EQ(answers, (std::vector<std::pair<int, PrivacyAuthorizationStatus>>{
+                           {1, allowed}, {2, allowed}, {3, allowed}}));
+    EXPECT_FALSE(app->viewWithText(SystemPrompt::titleFor(PrivacyService::Photos)));
+    EXPECT_EQ(PrivacyStore::forCurrentUser().status(PrivacyService::Photos), allowed);
 }
 
 TEST_F(TestAppTest, LinksAreHandedToTheDesktop) {
