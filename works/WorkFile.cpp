@@ -7,12 +7,6 @@ namespace {
 
 constexpr double kBestQuality = 1.0;
 
-std::string workFileName(int64_t seconds, int suffix) {
-    std::string name = "img_" + std::to_string(seconds);
-    if (suffix > 0) name += "_" + std::to_string(suffix);
-    return name + ".jpg";
-}
-
 std::optional<NSError> ensureFolder(const std::string& folder) {
     FileManager& fileManager = FileManager::defaultManager();
     bool isDirectory = false;
@@ -36,11 +30,9 @@ std::optional<std::string> worksFolderPath() {
 }
 
 std::string freeWorkFileName(const std::string& folder, int64_t seconds) {
-    FileManager& fileManager = FileManager::defaultManager();
-    int suffix = 0;
-    while (fileManager.fileExistsAtPath(folder + "/" + workFileName(seconds, suffix)))
-        ++suffix;
-    return workFileName(seconds, suffix);
+    const std::string stem = "img_" + std::to_string(seconds);
+    const std::string path = FileManager::defaultManager().firstUnusedPath(folder + "/" + stem, ".jpg", "_");
+    return path.substr(folder.size() + 1);
 }
 
 WorkFileResult writeWorkFile(const std::shared_ptr<UIImage>& image) {

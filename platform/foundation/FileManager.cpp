@@ -74,6 +74,14 @@ bool FileManager::fileExistsAtPath(const std::string& path, bool* isDirectory) {
     return true;
 }
 
+std::string FileManager::firstUnusedPath(const std::string& stem, const std::string& extension,
+                                         const std::string& separator, int firstNumber) {
+    std::string path = stem + extension;
+    for (int n = firstNumber; fileExistsAtPath(path); ++n)
+        path = stem + separator + std::to_string(n) + extension;
+    return path;
+}
+
 bool FileManager::createDirectoryAtPath(const std::string& path, bool withIntermediateDirectories,
                                         NSError* error) {
     std::string what = "The folder " + quotedName(path) + " couldn’t be created";

@@ -22,6 +22,10 @@ public:
     URLsForDirectory(NSSearchPathDirectory directory,
                      NSSearchPathDomainMask domain = NSSearchPathDomainMask::NSUserDomainMask);
     bool fileExistsAtPath(const std::string& path, bool* isDirectory = nullptr);
+    // stem + extension when nothing is there, else the first free stem + separator + n + extension,
+    // counting from firstNumber: new files never replace old ones.
+    std::string firstUnusedPath(const std::string& stem, const std::string& extension,
+                                const std::string& separator, int firstNumber = 1);
     bool createDirectoryAtPath(const std::string& path, bool withIntermediateDirectories,
                                NSError* error = nullptr);
     // Names of the entries directly inside, hidden ones left out, sorted by name.

@@ -49,8 +49,5 @@ std::optional<NSError> PhotoAlbumWriter::save(const std::shared_ptr<UIImage>& im
 
 std::string PhotoAlbumWriter::freshPath() const {
     const std::string stem = (std::filesystem::path(folder_) / ("Toonbooth_" + timestamp())).string();
-    std::string path = stem + ".jpg";
-    for (int n = 1; FileManager::defaultManager().fileExistsAtPath(path); ++n)
-        path = stem + "_" + std::to_string(n) + ".jpg";
-    return path;
+    return FileManager::defaultManager().firstUnusedPath(stem, ".jpg", "_");
 }

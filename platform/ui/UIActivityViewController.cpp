@@ -27,10 +27,7 @@ std::optional<Encoded> encode(const std::shared_ptr<UIImage>& image) {
 std::string unusedPath(const std::string& folder, const std::string& extension) {
     auto seconds = DispatchClock::current()->wallNanos() / 1'000'000'000;
     std::string stem = folder + "/Toonbooth-" + std::to_string(seconds);
-    std::string path = stem + extension;
-    for (int n = 2; FileManager::defaultManager().fileExistsAtPath(path); ++n)
-        path = stem + "-" + std::to_string(n) + extension;
-    return path;
+    return FileManager::defaultManager().firstUnusedPath(stem, extension, "-", 2);
 }
 
 // A new file in the temporary folder holding the bytes, for the viewer to open.

@@ -41,6 +41,17 @@ TEST_F(FileManagerTest, FailedAtomicWriteReportsAndLeavesNothing) {
     }
 }
 
+TEST_F(FileManagerTest, FirstUnusedPathSkipsTakenNamesInOrder) {
+    const std::string stem = temp.path("pic");
+    EXPECT_EQ(files.firstUnusedPath(stem, ".jpg", "_"), stem + ".jpg");
+    for (const char* taken : {"pic.jpg", "pic_1.jpg", "pic_3.jpg", "pic-2.png"})
+        ASSERT_FALSE(files.writeFileAtomically(temp.path(taken), bytesOf("x")));
+    EXPECT_EQ(files.firstUnusedPath(stem, ".jpg", "_"), stem + "_2.jpg");
+    EXPECT_EQ(files.firstUnusedPath(stem, ".png", "-", 2), stem + ".png");
+    ASSERT_FALSE(files.writeFileAtomically(temp.path("pic.png"), bytesOf("x")));
+    EXPECT_EQ(files.firstUnusedPath(stem, ".png", "-", 2), stem + "-3.png");
+}
+
 TEST_F(FileManagerTest, ReadFileHonoursItsLimit) {
     temp.write("ten", "0123456789");
     EXPECT_EQ(files.readFile(temp.path("ten"), 10), bytesOf("0123456789"));
