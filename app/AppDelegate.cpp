@@ -9,6 +9,7 @@
 #include "platform/ui/UINavigationBarAppearance.h"
 #include "platform/ui/UISceneSession.h"
 #include "platform/ui/UIScreen.h"
+#include "works/WorkFile.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void AppDelegate::applyNavigationBarAppearance() {
 
 void AppDelegate::createFoldersOnFirstRun() {
     if (userDefaults().objectForKey(kFirstTimeKey)) return;
-    CommonUtils::createFolder("MyWork");
+    CommonUtils::createFolder(kWorksFolderName);
     CommonUtils::createFolder("Other");
     userDefaults().setObject(kFirstTimeKey, kFirstTimeKey);
     userDefaults().synchronize();
