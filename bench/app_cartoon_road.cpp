@@ -14,6 +14,7 @@
 #include "platform/ui/UIControl.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIWindow.h"
+#include "tests/support/TestData.h"
 #include "works/PreviewScreen.h"
 
 #include <benchmark/benchmark.h>
@@ -21,11 +22,10 @@
 
 namespace {
 
-// A shared-data photo scaled up to a phone camera's size.
+// A test photo scaled up to a phone camera's size.
 std::shared_ptr<UIImage> cameraPhoto() {
-    const auto source = UIImage::imageWithContentsOfFile(std::string(TOONBOOTH_SHARED_DATA_DIR) +
-                                                         "/exif-orientation/Landscape_1.jpg");
-    return source ? UIImage::imageWithCGImage(resizedCGImage(source->CGImage(), 4032, 3024)) : nullptr;
+    const auto source = test_data::orientationPhoto("Landscape_1");
+    return UIImage::imageWithCGImage(resizedCGImage(source->CGImage(), 4032, 3024));
 }
 
 // The application at its edit screen with the camera's photo.

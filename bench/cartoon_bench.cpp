@@ -3,6 +3,7 @@
 #include "cartoon/CartoonGanModel.h"
 #include "cartoon/ImageTensorConversion.h"
 #include "platform/foundation/Bundle.h"
+#include "tests/support/TestData.h"
 #include "tensorflow/lite/c/c_api.h"
 
 #include <benchmark/benchmark.h>
@@ -22,14 +23,11 @@ std::string bundlePath() {
     return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bundle").string();
 }
 
-// A shared-data photo scaled up to a phone camera's size.
+// A test photo scaled up to a phone camera's size.
 const std::shared_ptr<UIImage>& photo() {
     static const auto image = [] {
-        const auto source = UIImage::imageWithContentsOfFile(std::string(TOONBOOTH_SHARED_DATA_DIR) +
-                                                             "/exif-orientation/Landscape_1.jpg");
-        return source
-                   ? UIImage::imageWithCGImage(resizedCGImage(source->CGImage(), kPhotoWidth, kPhotoHeight))
-                   : nullptr;
+        const auto source = test_data::orientationPhoto("Landscape_1");
+        return UIImage::imageWithCGImage(resizedCGImage(source->CGImage(), kPhotoWidth, kPhotoHeight));
     }();
     return image;
 }

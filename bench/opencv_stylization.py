@@ -16,7 +16,7 @@ RUNS = 5
 
 def main():
     data = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else \
-        pathlib.Path(__file__).resolve().parents[2] / "shared" / "data"
+        pathlib.Path(__file__).resolve().parents[1] / "tests" / "data"
     photo = cv2.imread(str(data / "exif-orientation" / "Landscape_1.jpg"))
     if photo is None:
         sys.exit("cannot read the photo under %s" % data)

@@ -29,10 +29,8 @@ function(toonbooth_test)
   endif()
   add_executable(${ARG_NAME} ${sources})
   target_include_directories(${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${ARG_NAME} PRIVATE
-    TOONBOOTH_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    TOONBOOTH_SHARED_DATA_DIR="${CMAKE_SOURCE_DIR}/../shared/data")
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${ARG_NAME} PRIVATE TOONBOOTH_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "TOONBOOTH_TESTING=1")
@@ -46,8 +44,6 @@ function(toonbooth_benchmark)
   endif()
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_include_directories(${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} benchmark::benchmark)
-  target_compile_definitions(${ARG_NAME} PRIVATE
-    TOONBOOTH_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    TOONBOOTH_SHARED_DATA_DIR="${CMAKE_SOURCE_DIR}/../shared/data")
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} test_support benchmark::benchmark)
+  target_compile_definitions(${ARG_NAME} PRIVATE TOONBOOTH_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endfunction()

@@ -10,6 +10,7 @@
 #include "platform/ui/UIImagePickerController.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIWindow.h"
+#include "tests/support/TestData.h"
 #include "works/PreviewScreen.h"
 
 #include <algorithm>
@@ -19,8 +20,7 @@
 namespace fs = std::filesystem;
 
 std::shared_ptr<UIImage> sharedPhoto(const std::string& name) {
-    return UIImage::imageWithContentsOfFile(std::string(TOONBOOTH_SHARED_DATA_DIR) + "/exif-orientation/" +
-                                            name);
+    return test_data::orientationPhoto(name);
 }
 
 std::vector<uint8_t> rgbPixels(const CGImage& image) {

@@ -1,5 +1,7 @@
 #include "tests/cartoon/TestImages.h"
 
+#include "tests/support/TestData.h"
+
 #include <cstring>
 
 namespace test_images {
@@ -20,8 +22,7 @@ Rgb rgbAt(const CGImage& image, size_t x, size_t y) {
 }
 
 std::shared_ptr<UIImage> photo(const std::string& name) {
-    return UIImage::imageWithContentsOfFile(std::string(TOONBOOTH_SHARED_DATA_DIR) + "/exif-orientation/" +
-                                            name + ".jpg");
+    return test_data::orientationPhoto(name);
 }
 
 std::vector<float> floats(const std::vector<uint8_t>& bytes) {

@@ -4,6 +4,7 @@
 #include "platform/foundation/AppPaths.h"
 #include "platform/photos/PHAsset.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/support/TestData.h"
 
 #include <filesystem>
 #include <fstream>
@@ -47,7 +48,7 @@ TEST(CommonUtilsTest, CreateFolderMakesOnlyWhatIsMissing) {
 TEST(CommonUtilsTest, ImageForAssetFitsThePictureOrFallsBackToThePlaceholder) {
     TestEnvironment environment;
     const std::string photo = AppPaths::pictures() + "/photo.jpg";
-    fs::copy_file(std::string(TOONBOOTH_SHARED_DATA_DIR) + "/exif-orientation/Portrait_6.jpg", photo);
+    fs::copy_file(test_data::path("exif-orientation/Portrait_6.jpg"), photo);
     const auto fitted =
         CommonUtils::imageForAsset(std::make_shared<PHAsset>(photo, NSDate::date()), 300, 300);
     ASSERT_TRUE(fitted && fitted->CGImage());

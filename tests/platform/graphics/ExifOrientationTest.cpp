@@ -1,14 +1,13 @@
 #include "Bitmaps.h"
 #include "platform/graphics/ImageCodec.h"
 #include "platform/graphics/UIGraphics.h"
+#include "tests/support/TestData.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
-
-const std::string kPhotos = std::string(TOONBOOTH_SHARED_DATA_DIR) + "/exif-orientation/";
 
 struct Photo {
     int exif; // 0: no tag
@@ -24,7 +23,7 @@ constexpr Photo kPhotoTable[] = {
 };
 
 std::shared_ptr<UIImage> load(const std::string& shape, int exif) {
-    return UIImage::imageWithContentsOfFile(kPhotos + shape + "_" + std::to_string(exif) + ".jpg");
+    return test_data::orientationPhoto(shape + "_" + std::to_string(exif));
 }
 
 // The image as shown, one point per 20 of the photo's.

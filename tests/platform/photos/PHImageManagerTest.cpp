@@ -5,6 +5,7 @@
 #include "platform/graphics/UIImage.h"
 #include "platform/photos/PHAsset.h"
 #include "platform/photos/PHImageRequestOptions.h"
+#include "tests/support/TestData.h"
 
 #include <filesystem>
 #include <fstream>
@@ -15,8 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kLandscapeTurned =
-    std::string(TOONBOOTH_SHARED_DATA_DIR) + "/exif-orientation/Landscape_6.jpg";
+std::string landscapeTurned() { return test_data::path("exif-orientation/Landscape_6.jpg"); }
 
 std::shared_ptr<PHAsset> assetAt(const std::string& path) {
     return std::make_shared<PHAsset>(path, NSDate::dateWithTimeIntervalSince1970(0));
@@ -58,7 +58,7 @@ TEST(PHImageManager, SizesFollowTheDisplayedPicture) {
         {{75, 75}, PHImageContentMode::AspectFit, {75, 50}, UIImageOrientation::Up},
         {{4000, 4000}, PHImageContentMode::AspectFit, {1800, 1200}, UIImageOrientation::Right},
     };
-    auto asset = assetAt(kLandscapeTurned);
+    auto asset = assetAt(landscapeTurned());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target.width);
         auto image = requestNow(asset, c.target, c.mode);
@@ -81,7 +81,7 @@ TEST(PHImageManager, UnreadablePicturesGiveNoImage) {
 TEST(PHImageManager, AsynchronousResultsArriveOnTheMainQueue) {
     std::shared_ptr<UIImage> result;
     bool onMain = false;
-    PHImageManager::defaultManager().requestImageForAsset(assetAt(kLandscapeTurned), {300, 300},
+    PHImageManager::defaultManager().requestImageForAsset(assetAt(landscapeTurned()), {300, 300},
                                                           PHImageContentMode::AspectFit, nullptr,
                                                           [&](std::shared_ptr<UIImage> image) {
                                                               onMain = DispatchQueue::isMainThread();
