@@ -1,8 +1,8 @@
 #include "platform/camera/AVCaptureDevice.h"
 
 #include "platform/dispatch/DispatchQueue.h"
-#include "platform/host/PrivacyStore.h"
-#include "platform/host/SystemPrompt.h"
+#include "platform/system/PrivacyStore.h"
+#include "platform/system/SystemPrompt.h"
 
 AVAuthorizationStatus AVCaptureDevice::authorizationStatusForMediaType(const AVMediaType& mediaType) {
     if (mediaType != AVMediaTypeVideo) return AVAuthorizationStatus::Restricted;

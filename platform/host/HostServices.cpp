@@ -1,7 +1,7 @@
 #include "platform/host/HostServices.h"
 
-#include "platform/host/ExternalURLOpener.h"
-#include "platform/host/SettingsSheetView.h"
+#include "platform/system/ExternalURLOpener.h"
+#include "platform/system/SettingsSheetView.h"
 #include "platform/ui/UIApplication.h"
 
 void HostServices::install() {

@@ -1,7 +1,7 @@
 #include "platform/photos/PHPhotoLibrary.h"
 
-#include "platform/host/PrivacyStore.h"
-#include "platform/host/SystemPrompt.h"
+#include "platform/system/PrivacyStore.h"
+#include "platform/system/SystemPrompt.h"
 
 PHAuthorizationStatus PHPhotoLibrary::authorizationStatus() {
     // The store's values are the platform's numbers.

@@ -2,7 +2,7 @@
 
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/dispatch/MainLoop.h"
-#include "platform/host/SystemPrompt.h"
+#include "platform/system/SystemPrompt.h"
 
 #include <atomic>
 #include <cstdlib>

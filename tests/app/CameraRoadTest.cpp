@@ -2,8 +2,8 @@
 #include "app/HomeScreen.h"
 #include "cartoon/EditScreen.h"
 #include "platform/camera/CaptureSourceRegistry.h"
-#include "platform/host/PrivacyStore.h"
-#include "platform/host/SystemPrompt.h"
+#include "platform/system/PrivacyStore.h"
+#include "platform/system/SystemPrompt.h"
 #include "platform/ui/UIControl.h"
 #include "platform/ui/UIImagePickerController.h"
 

@@ -3,7 +3,7 @@
 #include "AppTestSupport.h"
 #include "app/HomeScreen.h"
 #include "cartoon/EditScreen.h"
-#include "platform/host/PrivacyStore.h"
+#include "platform/system/PrivacyStore.h"
 #include "platform/ui/UIActivityViewController.h"
 #include "platform/ui/UIAlertController.h"
 #include "works/WorkFile.h"

@@ -1,6 +1,6 @@
 #include "platform/camera/AVCaptureDevice.h"
 
-#include "platform/host/PrivacyStore.h"
+#include "platform/system/PrivacyStore.h"
 #include "platform/testing/PrivacyRequestTest.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/dispatch/MainLoop.h"
 #include "platform/graphics/UIImage.h"
-#include "platform/host/PrivacyStore.h"
-#include "platform/host/SystemPrompt.h"
+#include "platform/system/PrivacyStore.h"
+#include "platform/system/SystemPrompt.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "platform/host/PrivacyStore.h"
+#include "platform/system/PrivacyStore.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "platform/host/SystemPromptView.h"
+#include "platform/system/SystemPromptView.h"
 
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/ui/UIButton.h"

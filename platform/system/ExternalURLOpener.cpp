@@ -1,4 +1,4 @@
-#include "platform/host/ExternalURLOpener.h"
+#include "platform/system/ExternalURLOpener.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "platform/host/SettingsSheetView.h"
+#include "platform/system/SettingsSheetView.h"
 
 #include "platform/dispatch/DispatchQueue.h"
-#include "platform/host/PrivacySwitch.h"
+#include "platform/system/PrivacySwitch.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIFont.h"

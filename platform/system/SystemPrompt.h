@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/host/PrivacyStore.h"
+#include "platform/system/PrivacyStore.h"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "platform/host/SystemPrompt.h"
+#include "platform/system/SystemPrompt.h"
 
 #include "platform/dispatch/DispatchQueue.h"
-#include "platform/host/SystemPromptView.h"
+#include "platform/system/SystemPromptView.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIApplicationManifest.h"
 #include "platform/ui/UIWindow.h"

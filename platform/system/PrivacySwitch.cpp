@@ -1,4 +1,4 @@
-#include "platform/host/PrivacySwitch.h"
+#include "platform/system/PrivacySwitch.h"
 
 #include <numbers>
 
