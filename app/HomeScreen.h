@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/graphics/UIImage.h"
-#include "platform/ui/UIImagePickerController.h"
-#include "platform/ui/UIImagePickerControllerDelegate.h"
+#include "platform/picker/UIImagePickerController.h"
+#include "platform/picker/UIImagePickerControllerDelegate.h"
 #include "platform/ui/UIViewController.h"
 
 #include <cstdint>

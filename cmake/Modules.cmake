@@ -2,11 +2,8 @@
 #   A static library of every .cpp in the calling folder (not its subfolders).
 #   Include paths start at the repository root: #include "platform/graphics/CGImage.h".
 function(toonbooth_library)
-  cmake_parse_arguments(ARG "" "NAME" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  foreach(excluded IN LISTS ARG_EXCLUDE)
-    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
-  endforeach()
   if(sources)
     add_library(${ARG_NAME} STATIC ${sources})
     target_include_directories(${ARG_NAME} PUBLIC ${CMAKE_SOURCE_DIR})

@@ -2,10 +2,10 @@
 #include "app/HomeScreen.h"
 #include "cartoon/EditScreen.h"
 #include "platform/camera/CaptureSourceRegistry.h"
+#include "platform/picker/UIImagePickerController.h"
 #include "platform/system/PrivacyStore.h"
 #include "platform/system/SystemPrompt.h"
 #include "platform/ui/UIControl.h"
-#include "platform/ui/UIImagePickerController.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/UIImagePickerControllerDelegate.h"
+#include "platform/picker/UIImagePickerControllerDelegate.h"
 #include "platform/ui/UIViewController.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
-#include "platform/ui/CameraCaptureView.h"
+#include "platform/picker/CameraCaptureView.h"
 
-#include "platform/ui/CameraShutterButton.h"
+#include "platform/picker/CameraShutterButton.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"

@@ -1,6 +1,6 @@
-#include "platform/ui/UIImagePickerControllerDelegate.h"
+#include "platform/picker/UIImagePickerControllerDelegate.h"
 
-#include "platform/ui/UIImagePickerController.h"
+#include "platform/picker/UIImagePickerController.h"
 
 void UIImagePickerControllerDelegate::didFinishPickingMediaWithInfo(
     const std::shared_ptr<UIImagePickerController>& picker, const UIImagePickerControllerInfo& /*info*/) {

@@ -1,4 +1,4 @@
-#include "platform/ui/CameraShutterButton.h"
+#include "platform/picker/CameraShutterButton.h"
 
 #include <algorithm>
 #include <cmath>

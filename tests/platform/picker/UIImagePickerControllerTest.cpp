@@ -1,10 +1,10 @@
-#include "platform/ui/UIImagePickerController.h"
+#include "platform/picker/UIImagePickerController.h"
 
 #include "platform/camera/CaptureSourceRegistry.h"
 #include "platform/camera/FixedPictureCaptureSource.h"
 #include "platform/dispatch/MainLoop.h"
-#include "platform/ui/CameraCaptureView.h"
-#include "platform/ui/CameraShutterButton.h"
+#include "platform/picker/CameraCaptureView.h"
+#include "platform/picker/CameraShutterButton.h"
 #include "platform/ui/UILabel.h"
 #include "tests/platform/camera/TestImages.h"
 
