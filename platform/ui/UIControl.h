@@ -69,6 +69,7 @@ public:
     void touchesMoved(const UITouchSet& touches, const UIEvent& event) override;
     void touchesEnded(const UITouchSet& touches, const UIEvent& event) override;
     void touchesCancelled(const UITouchSet& touches, const UIEvent& event) override;
+    bool keepsTapsFromAncestors() const override { return true; }
 
 protected:
     // Tracking hooks, point in bounds space. beginTracking returns whether to go on tracking.

@@ -2,7 +2,6 @@
 
 #include "platform/dispatch/DispatchClock.h"
 #include "platform/dispatch/DispatchQueue.h"
-#include "platform/ui/UIControl.h"
 #include "platform/ui/UIGestureRecognizerArena.h"
 #include "platform/ui/UIPinchGestureRecognizer.h"
 #include "platform/ui/UIRotationGestureRecognizer.h"
@@ -19,10 +18,10 @@ bool isFinishedOrRunning(const UIGestureRecognizer& r) {
     return r.isActive() || r.state() == UIGestureRecognizerState::Ended;
 }
 
-// The nearest control at or above the view.
-UIControl* enclosingControl(UIView* view) {
+// The nearest view at or above the view that keeps its taps (a control).
+UIView* enclosingTapKeeper(UIView* view) {
     for (; view; view = view->superview().get())
-        if (auto control = dynamic_cast<UIControl*>(view)) return control;
+        if (view->keepsTapsFromAncestors()) return view;
     return nullptr;
 }
 
@@ -45,16 +44,17 @@ UIEvent UIEventDispatcher::makeEvent() const {
     return UIEvent(now(), allTouches());
 }
 
-// Recognizers of the hit view and its ancestors, nearest first. A tap above a control is left
-// out, so that tapping a button inside a tappable view presses the button.
+// Recognizers of the hit view and its ancestors, nearest first. A tap above a view that keeps
+// its taps (a control) is left out, so that tapping a button inside a tappable view presses
+// the button.
 UIEventDispatcher::Recognizers UIEventDispatcher::recognizersFor(const std::shared_ptr<UIView>& hit) const {
     Recognizers found;
-    UIControl* control = enclosingControl(hit.get());
+    UIView* keeper = enclosingTapKeeper(hit.get());
     for (auto view = hit; view; view = view->superview()) {
-        const bool aboveControl = control && view.get() != control && control->isDescendantOfView(*view);
+        const bool aboveKeeper = keeper && view.get() != keeper && keeper->isDescendantOfView(*view);
         for (auto& recognizer : view->gestureRecognizers()) {
             if (!recognizer->isEnabled()) continue;
-            if (aboveControl && dynamic_cast<UITapGestureRecognizer*>(recognizer.get())) continue;
+            if (aboveKeeper && dynamic_cast<UITapGestureRecognizer*>(recognizer.get())) continue;
             found.push_back(recognizer);
         }
     }

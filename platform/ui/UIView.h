@@ -162,6 +162,9 @@ public:
     // notch are the receiver's choice). Returns whether the view used it; if not, the
     // superview is asked.
     virtual bool scrollWheel(CGFloat /*dx*/, CGFloat /*dy*/) { return false; }
+    // Whether the tap recognizers of the views above leave this view's taps alone. Controls
+    // keep their taps, so that tapping a button inside a tappable view presses the button.
+    virtual bool keepsTapsFromAncestors() const { return false; }
 
     // Gesture recognizers see the touches of this view and its subviews first.
     void addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer);
