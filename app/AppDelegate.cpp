@@ -4,11 +4,11 @@
 #include "common/CommonUtils.h"
 #include "platform/ads/GADMobileAds.h"
 #include "platform/hud/ProgressHUD.h"
-#include "platform/ui/UIFont.h"
-#include "platform/ui/UINavigationBar.h"
-#include "platform/ui/UINavigationBarAppearance.h"
-#include "platform/ui/UISceneSession.h"
-#include "platform/ui/UIScreen.h"
+#include "platform/ui/app/UISceneSession.h"
+#include "platform/ui/controllers/UINavigationBar.h"
+#include "platform/ui/controllers/UINavigationBarAppearance.h"
+#include "platform/ui/views/UIFont.h"
+#include "platform/ui/views/UIScreen.h"
 #include "works/WorkFile.h"
 
 namespace {

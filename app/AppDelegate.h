@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/UIApplicationDelegate.h"
-#include "platform/ui/UIWindow.h"
+#include "platform/ui/app/UIApplicationDelegate.h"
+#include "platform/ui/app/UIWindow.h"
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 #include "app/ViewController.h"
 #include "cartoon/EditScreen.h"
 #include "common/CollectionViewCell.h"
-#include "platform/ui/UIApplicationClassRegistry.h"
+#include "platform/ui/app/UIApplicationClassRegistry.h"
 #include "works/PreviewScreen.h"
 
 #include <mutex>

@@ -2,7 +2,7 @@
 
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/graphics/UIImage.h"
-#include "platform/ui/UIColor.h"
+#include "platform/ui/views/UIColor.h"
 
 #include <cstdint>
 #include <memory>

@@ -6,8 +6,8 @@
 #include "platform/camera/AVCaptureDevice.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/hud/ProgressHUD.h"
-#include "platform/ui/StoryboardRegistration.h"
-#include "platform/ui/UIStoryboardSegue.h"
+#include "platform/ui/storyboard/StoryboardRegistration.h"
+#include "platform/ui/storyboard/UIStoryboardSegue.h"
 
 void HomeScreen::registerWithStoryboard() {
     static const ScreenRegistration<HomeScreen> registration{

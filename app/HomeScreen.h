@@ -3,7 +3,7 @@
 #include "platform/graphics/UIImage.h"
 #include "platform/picker/UIImagePickerController.h"
 #include "platform/picker/UIImagePickerControllerDelegate.h"
-#include "platform/ui/UIViewController.h"
+#include "platform/ui/controllers/UIViewController.h"
 
 #include <cstdint>
 #include <memory>

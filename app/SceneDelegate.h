@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/UISceneDelegate.h"
-#include "platform/ui/UIWindow.h"
+#include "platform/ui/app/UISceneDelegate.h"
+#include "platform/ui/app/UIWindow.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #include "app/ViewController.h"
 
 #include "platform/dispatch/DispatchQueue.h"
-#include "platform/ui/StoryboardRegistration.h"
-#include "platform/ui/UINavigationBar.h"
-#include "platform/ui/UINavigationController.h"
+#include "platform/ui/controllers/UINavigationBar.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/storyboard/StoryboardRegistration.h"
 
 namespace {
 

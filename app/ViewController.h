@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/UIViewController.h"
+#include "platform/ui/controllers/UIViewController.h"
 
 // The launch screen: shown without the navigation bar, it moves on to the home screen half a
 // second after its view has loaded.

@@ -11,9 +11,9 @@
 #include "platform/camera/CaptureSourceRegistry.h"
 #include "platform/camera/FixedPictureCaptureSource.h"
 #include "platform/testing/TestApp.h"
-#include "platform/ui/UIControl.h"
-#include "platform/ui/UINavigationController.h"
-#include "platform/ui/UIWindow.h"
+#include "platform/ui/app/UIWindow.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controls/UIControl.h"
 #include "tests/support/TestData.h"
 #include "works/PreviewScreen.h"
 

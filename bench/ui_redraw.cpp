@@ -12,12 +12,12 @@
 #include "platform/host/HostScreen.h"
 #include "platform/host/SdlWindowHost.h"
 #include "platform/testing/XvfbServer.h"
-#include "platform/ui/UIApplication.h"
-#include "platform/ui/UICollectionView.h"
-#include "platform/ui/UIImageView.h"
-#include "platform/ui/UILabel.h"
-#include "platform/ui/UIScreen.h"
-#include "platform/ui/UIWindow.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/app/UIWindow.h"
+#include "platform/ui/collection/UICollectionView.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIScreen.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

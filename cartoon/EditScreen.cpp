@@ -5,9 +5,9 @@
 #include "platform/graphics/CGContext.h"
 #include "platform/graphics/UIGraphics.h"
 #include "platform/hud/ProgressHUD.h"
-#include "platform/ui/StoryboardRegistration.h"
-#include "platform/ui/UINavigationController.h"
-#include "platform/ui/UIStoryboardSegue.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/storyboard/StoryboardRegistration.h"
+#include "platform/ui/storyboard/UIStoryboardSegue.h"
 #include "works/PreviewScreen.h"
 #include "works/WorkFile.h"
 

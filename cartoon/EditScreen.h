@@ -3,8 +3,8 @@
 #include "cartoon/CartoonGanModel.h"
 #include "cartoon/CartoonGanModelDelegate.h"
 #include "platform/graphics/UIImage.h"
-#include "platform/ui/UIImageView.h"
-#include "platform/ui/UIViewController.h"
+#include "platform/ui/controllers/UIViewController.h"
+#include "platform/ui/views/UIImageView.h"
 
 #include <memory>
 

@@ -1,9 +1,18 @@
-# toonbooth_library(NAME <target> [DEPS ...])
-#   A static library of every .cpp in the calling folder (not its subfolders).
+# toonbooth_library(NAME <target> [FOLDERS <folder>...] [DEPS ...])
+#   A static library of every .cpp in the calling folder (not its subfolders), or in each of
+#   FOLDERS (relative to the calling folder).
 #   Include paths start at the repository root: #include "platform/graphics/CGImage.h".
 function(toonbooth_library)
-  cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "NAME" "FOLDERS;DEPS" ${ARGN})
+  if(NOT ARG_FOLDERS)
+    set(ARG_FOLDERS .)
+  endif()
+  set(sources)
+  foreach(folder IN LISTS ARG_FOLDERS)
+    cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
+    file(GLOB folder_sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(APPEND sources ${folder_sources})
+  endforeach()
   if(sources)
     add_library(${ARG_NAME} STATIC ${sources})
     target_include_directories(${ARG_NAME} PUBLIC ${CMAKE_SOURCE_DIR})

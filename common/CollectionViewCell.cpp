@@ -1,6 +1,6 @@
 #include "common/CollectionViewCell.h"
 
-#include "platform/ui/StoryboardRegistration.h"
+#include "platform/ui/storyboard/StoryboardRegistration.h"
 
 void CollectionViewCell::registerWithStoryboard() {
     static const CellRegistration<CollectionViewCell> registration{

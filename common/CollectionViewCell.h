@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ui/UIButton.h"
-#include "platform/ui/UICollectionViewCell.h"
-#include "platform/ui/UIImageView.h"
+#include "platform/ui/collection/UICollectionViewCell.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/views/UIImageView.h"
 
 #include <memory>
 

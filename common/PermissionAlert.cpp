@@ -1,8 +1,8 @@
 #include "common/PermissionAlert.h"
 
 #include "platform/foundation/NSURL.h"
-#include "platform/ui/UIAlertController.h"
-#include "platform/ui/UIApplication.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UIAlertController.h"
 
 void PermissionAlert::present(UIViewController& presenter, const std::string& title,
                               const std::string& message) {

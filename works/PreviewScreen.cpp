@@ -6,12 +6,12 @@
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/photos/PHPhotoLibrary.h"
 #include "platform/photos/UIImageWriteToSavedPhotosAlbum.h"
-#include "platform/ui/StoryboardRegistration.h"
-#include "platform/ui/UIActivityViewController.h"
-#include "platform/ui/UIAlertController.h"
-#include "platform/ui/UIBarButtonItem.h"
-#include "platform/ui/UINavigationController.h"
-#include "platform/ui/UINavigationItem.h"
+#include "platform/ui/controllers/UIActivityViewController.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UINavigationItem.h"
+#include "platform/ui/controls/UIBarButtonItem.h"
+#include "platform/ui/storyboard/StoryboardRegistration.h"
 #include "works/WorkFile.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "platform/foundation/NSError.h"
 #include "platform/graphics/UIImage.h"
-#include "platform/ui/UIImageView.h"
-#include "platform/ui/UIViewController.h"
+#include "platform/ui/controllers/UIViewController.h"
+#include "platform/ui/views/UIImageView.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "platform/host/HeadlessHost.h"
 
 #include "platform/dispatch/MainLoop.h"
-#include "platform/ui/UIScreen.h"
+#include "platform/ui/views/UIScreen.h"
 
 HeadlessHost::HeadlessHost()
     : screen_(UIScreen::mainScreen()->bounds().size, UIScreen::mainScreen()->scale()) {

@@ -1,8 +1,8 @@
 #include "platform/host/HostInputRouter.h"
 
-#include "platform/ui/UIApplication.h"
-#include "platform/ui/UIEventDispatcher.h"
-#include "platform/ui/UIWindow.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/app/UIWindow.h"
+#include "platform/ui/events/UIEventDispatcher.h"
 
 #include <type_traits>
 

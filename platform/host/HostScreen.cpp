@@ -1,8 +1,8 @@
 #include "platform/host/HostScreen.h"
 
-#include "platform/ui/UIApplication.h"
-#include "platform/ui/UIView.h"
-#include "platform/ui/UIWindow.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/app/UIWindow.h"
+#include "platform/ui/views/UIView.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "platform/system/ExternalURLOpener.h"
 #include "platform/system/SettingsSheetView.h"
-#include "platform/ui/UIApplication.h"
+#include "platform/ui/app/UIApplication.h"
 
 void HostServices::install() {
     auto application = UIApplication::sharedApplication();

@@ -2,7 +2,7 @@
 
 #include "platform/dispatch/DispatchClock.h"
 #include "platform/dispatch/MainLoop.h"
-#include "platform/ui/UIScreen.h"
+#include "platform/ui/views/UIScreen.h"
 
 #include <algorithm>
 #include <cmath>

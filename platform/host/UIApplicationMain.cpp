@@ -3,7 +3,7 @@
 #include "platform/host/HostInputRouter.h"
 #include "platform/host/HostServices.h"
 #include "platform/host/SdlWindowHost.h"
-#include "platform/ui/UIApplicationLauncher.h"
+#include "platform/ui/app/UIApplicationLauncher.h"
 
 #include <cstdio>
 

@@ -2,8 +2,8 @@
 
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/hud/ProgressHUDView.h"
-#include "platform/ui/UIApplication.h"
-#include "platform/ui/UIWindow.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/app/UIWindow.h"
 
 #include <algorithm>
 #include <cmath>

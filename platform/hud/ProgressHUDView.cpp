@@ -1,6 +1,6 @@
 #include "platform/hud/ProgressHUDView.h"
 
-#include "platform/ui/UIFont.h"
+#include "platform/ui/views/UIFont.h"
 
 #include <cmath>
 #include <numbers>

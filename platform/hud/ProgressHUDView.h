@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/hud/ProgressHUDStyle.h"
-#include "platform/ui/UIView.h"
+#include "platform/ui/views/UIView.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "platform/picker/CameraCaptureView.h"
 
 #include "platform/picker/CameraShutterButton.h"
-#include "platform/ui/UIButton.h"
-#include "platform/ui/UIImageView.h"
-#include "platform/ui/UILabel.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UILabel.h"
 
 namespace {
 

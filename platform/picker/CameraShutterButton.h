@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/UIButton.h"
+#include "platform/ui/controls/UIButton.h"
 
 // The camera's round shutter: a white disc inside a white ring, dimmed while pressed or off.
 class CameraShutterButton : public UIButton {

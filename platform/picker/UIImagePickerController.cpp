@@ -5,7 +5,7 @@
 #include "platform/graphics/UIImage.h"
 #include "platform/picker/CameraCaptureView.h"
 #include "platform/picker/CameraShutterButton.h"
-#include "platform/ui/UIScreen.h"
+#include "platform/ui/views/UIScreen.h"
 
 using Mode = CameraCaptureView::Mode;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/picker/UIImagePickerControllerDelegate.h"
-#include "platform/ui/UIViewController.h"
+#include "platform/ui/controllers/UIViewController.h"
 
 #include <memory>
 

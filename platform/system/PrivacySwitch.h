@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/UIControl.h"
+#include "platform/ui/controls/UIControl.h"
 
 // An on/off switch for the settings sheet: a tap flips it and sends value-changed.
 class PrivacySwitch : public UIControl {

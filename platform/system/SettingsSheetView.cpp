@@ -2,11 +2,11 @@
 
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/system/PrivacySwitch.h"
-#include "platform/ui/UIApplication.h"
-#include "platform/ui/UIButton.h"
-#include "platform/ui/UIFont.h"
-#include "platform/ui/UILabel.h"
-#include "platform/ui/UIWindow.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/app/UIWindow.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/views/UIFont.h"
+#include "platform/ui/views/UILabel.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/system/PrivacyStore.h"
-#include "platform/ui/UIView.h"
+#include "platform/ui/views/UIView.h"
 
 #include <functional>
 #include <map>

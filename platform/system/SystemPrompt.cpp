@@ -2,9 +2,9 @@
 
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/system/SystemPromptView.h"
-#include "platform/ui/UIApplication.h"
-#include "platform/ui/UIApplicationManifest.h"
-#include "platform/ui/UIWindow.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/app/UIApplicationManifest.h"
+#include "platform/ui/app/UIWindow.h"
 
 #include <map>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "platform/system/SystemPromptView.h"
 
 #include "platform/dispatch/DispatchQueue.h"
-#include "platform/ui/UIButton.h"
-#include "platform/ui/UIFont.h"
-#include "platform/ui/UILabel.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/views/UIFont.h"
+#include "platform/ui/views/UILabel.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "platform/testing/ViewFinder.h"
 
-#include "platform/ui/StoryboardDocument.h"
-#include "platform/ui/UIButton.h"
-#include "platform/ui/UILabel.h"
-#include "platform/ui/UIViewController.h"
+#include "platform/ui/controllers/UIViewController.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/storyboard/StoryboardDocument.h"
+#include "platform/ui/views/UILabel.h"
 
 #include <optional>
 #include <vector>

@@ -7,9 +7,9 @@
 #include "platform/camera/CaptureSourceRegistry.h"
 #include "platform/foundation/AppPaths.h"
 #include "platform/picker/UIImagePickerController.h"
-#include "platform/ui/UIControl.h"
-#include "platform/ui/UINavigationController.h"
-#include "platform/ui/UIWindow.h"
+#include "platform/ui/app/UIWindow.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controls/UIControl.h"
 #include "tests/support/TestData.h"
 #include "works/PreviewScreen.h"
 

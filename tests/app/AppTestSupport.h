@@ -3,7 +3,7 @@
 #include "platform/camera/FixedPictureCaptureSource.h"
 #include "platform/graphics/UIImage.h"
 #include "platform/testing/TestApp.h"
-#include "platform/ui/UINavigationController.h"
+#include "platform/ui/controllers/UINavigationController.h"
 
 #include <gtest/gtest.h>
 #include <memory>

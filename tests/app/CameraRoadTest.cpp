@@ -5,7 +5,7 @@
 #include "platform/picker/UIImagePickerController.h"
 #include "platform/system/PrivacyStore.h"
 #include "platform/system/SystemPrompt.h"
-#include "platform/ui/UIControl.h"
+#include "platform/ui/controls/UIControl.h"
 
 #include <functional>
 

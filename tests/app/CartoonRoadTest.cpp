@@ -7,11 +7,11 @@
 #include "platform/graphics/ImageCodec.h"
 #include "platform/hud/ProgressHUD.h"
 #include "platform/system/SystemPrompt.h"
-#include "platform/ui/UIBarButtonItem.h"
-#include "platform/ui/UIButton.h"
-#include "platform/ui/UINavigationBar.h"
-#include "platform/ui/UINavigationController.h"
-#include "platform/ui/UINavigationItem.h"
+#include "platform/ui/controllers/UINavigationBar.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UINavigationItem.h"
+#include "platform/ui/controls/UIBarButtonItem.h"
+#include "platform/ui/controls/UIButton.h"
 #include "works/PreviewScreen.h"
 
 #include <cmath>

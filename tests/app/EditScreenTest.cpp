@@ -8,9 +8,9 @@
 #include "platform/foundation/NSDate.h"
 #include "platform/graphics/CGContext.h"
 #include "platform/hud/ProgressHUD.h"
-#include "platform/ui/UIControl.h"
-#include "platform/ui/UINavigationController.h"
-#include "platform/ui/UIStoryboard.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controls/UIControl.h"
+#include "platform/ui/storyboard/UIStoryboard.h"
 #include "works/WorkFile.h"
 
 #include <filesystem>

@@ -4,10 +4,10 @@
 #include "app/HomeScreen.h"
 #include "app/ViewController.h"
 #include "platform/ads/GADMobileAds.h"
-#include "platform/ui/UIApplication.h"
-#include "platform/ui/UIFont.h"
-#include "platform/ui/UINavigationBar.h"
-#include "platform/ui/UINavigationController.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UINavigationBar.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/views/UIFont.h"
 
 #include <filesystem>
 #include <fstream>

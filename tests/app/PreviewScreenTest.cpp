@@ -4,8 +4,8 @@
 #include "app/HomeScreen.h"
 #include "cartoon/EditScreen.h"
 #include "platform/system/PrivacyStore.h"
-#include "platform/ui/UIActivityViewController.h"
-#include "platform/ui/UIAlertController.h"
+#include "platform/ui/controllers/UIActivityViewController.h"
+#include "platform/ui/controllers/UIAlertController.h"
 #include "works/WorkFile.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "common/CollectionViewCell.h"
 
-#include "platform/ui/StoryboardRegistry.h"
+#include "platform/ui/storyboard/StoryboardRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "platform/dispatch/MainLoop.h"
 #include "platform/picker/CameraCaptureView.h"
 #include "platform/picker/CameraShutterButton.h"
-#include "platform/ui/UILabel.h"
+#include "platform/ui/views/UILabel.h"
 #include "tests/platform/camera/TestImages.h"
 
 #include <gtest/gtest.h>

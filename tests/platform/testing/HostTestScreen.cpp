@@ -1,15 +1,15 @@
 #include "HostTestScreen.h"
 
 #include "platform/hud/ProgressHUD.h"
-#include "platform/ui/FontRegistry.h"
-#include "platform/ui/StoryboardRegistration.h"
-#include "platform/ui/UIAlertController.h"
-#include "platform/ui/UIApplication.h"
-#include "platform/ui/UIApplicationClassRegistry.h"
-#include "platform/ui/UIPanGestureRecognizer.h"
-#include "platform/ui/UIPinchGestureRecognizer.h"
-#include "platform/ui/UIRotationGestureRecognizer.h"
-#include "platform/ui/UITapGestureRecognizer.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/app/UIApplicationClassRegistry.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/events/UIPanGestureRecognizer.h"
+#include "platform/ui/events/UIPinchGestureRecognizer.h"
+#include "platform/ui/events/UIRotationGestureRecognizer.h"
+#include "platform/ui/events/UITapGestureRecognizer.h"
+#include "platform/ui/storyboard/StoryboardRegistration.h"
+#include "platform/ui/views/FontRegistry.h"
 
 #include <cstdio>
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/foundation/NSObject.h"
-#include "platform/ui/UIApplicationDelegate.h"
-#include "platform/ui/UIGestureRecognizer.h"
-#include "platform/ui/UILabel.h"
-#include "platform/ui/UISceneDelegate.h"
-#include "platform/ui/UISlider.h"
-#include "platform/ui/UIViewController.h"
+#include "platform/ui/app/UIApplicationDelegate.h"
+#include "platform/ui/app/UISceneDelegate.h"
+#include "platform/ui/controllers/UIViewController.h"
+#include "platform/ui/controls/UISlider.h"
+#include "platform/ui/events/UIGestureRecognizer.h"
+#include "platform/ui/views/UILabel.h"
 
 // The screen of the driver's test storyboard: a counting button, a segue, the overlay, the
 // settings sheet, and a canvas whose dot follows drags, pinches and turns.

@@ -6,10 +6,10 @@
 #include "platform/system/PrivacySwitch.h"
 #include "platform/system/SystemPrompt.h"
 #include "platform/system/SystemPromptView.h"
-#include "platform/ui/UIApplication.h"
-#include "platform/ui/UINavigationController.h"
-#include "platform/ui/UIScene.h"
-#include "platform/ui/UIWindow.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/app/UIScene.h"
+#include "platform/ui/app/UIWindow.h"
+#include "platform/ui/controllers/UINavigationController.h"
 
 #include <algorithm>
 #include <cairo.h>

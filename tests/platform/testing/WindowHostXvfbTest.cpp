@@ -7,11 +7,11 @@
 #include "platform/hud/ProgressHUD.h"
 #include "platform/testing/TestEnvironment.h"
 #include "platform/testing/XvfbServer.h"
-#include "platform/ui/FontRegistry.h"
-#include "platform/ui/UIApplication.h"
-#include "platform/ui/UIApplicationLauncher.h"
-#include "platform/ui/UINavigationController.h"
-#include "platform/ui/UIWindow.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/app/UIApplicationLauncher.h"
+#include "platform/ui/app/UIWindow.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/views/FontRegistry.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

@@ -1,5 +1,0 @@
-#include "platform/ui/NSIndexPath.h"
-
-std::string NSIndexPath::description() const {
-    return "[" + std::to_string(section_) + ", " + std::to_string(item_) + "]";
-}

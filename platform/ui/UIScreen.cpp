@@ -1,6 +1,0 @@
-#include "platform/ui/UIScreen.h"
-
-std::shared_ptr<UIScreen> UIScreen::mainScreen() {
-    static const auto screen = std::make_shared<UIScreen>();
-    return screen;
-}

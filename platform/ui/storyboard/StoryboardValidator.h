@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/ui/storyboard/StoryboardDocument.h"
+#include "platform/ui/storyboard/StoryboardRegistry.h"
+
+#include <string>
+
+// Checks a document against the registered classes: every scene and cell class known and
+// of the right kind, every outlet registered and of a fitting type (and connected once),
+// every selector registered, collection-view connections to owners that can take them,
+// every segue and the initial controller leading to a scene.
+class StoryboardValidator {
+public:
+    // The first problem as "<file>: <place>: <what>"; empty when everything fits.
+    static std::string validate(const StoryboardDocument& document, const StoryboardRegistry& registry);
+};

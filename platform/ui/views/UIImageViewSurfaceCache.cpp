@@ -1,0 +1,295 @@
+#include "platform/ui/views/UIImageViewSurfaceCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <list>
+#include <memory>
+
+namespace {
+
+struct Entry {
+    const CGImage* key;
+    std::weak_ptr<const CGImage> image;
+    int kind; // 0..7: scaled and turned upright from that orientation; -1 - k: stored pixels halved k times
+    int width, height;
+    cairo_surface_t* surface;
+    size_t bytes;
+};
+
+struct Cache {
+    std::list<Entry> entries; // most recent first
+    size_t bytes = 0;
+    size_t budget = 160u << 20;
+
+    ~Cache() { clear(); }
+    void clear() {
+        for (auto& e : entries)
+            cairo_surface_destroy(e.surface);
+        entries.clear();
+        bytes = 0;
+    }
+    cairo_surface_t* find(const CGImageRef& image, int kind, int width, int height) {
+        for (auto it = entries.begin(); it != entries.end(); ++it) {
+            if (it->key != image.get() || it->kind != kind || it->width != width || it->height != height)
+                continue;
+            if (it->image.lock() != image) { // the address was reused by another image
+                drop(it);
+                return nullptr;
+            }
+            entries.splice(entries.begin(), entries, it);
+            return it->surface;
+        }
+        return nullptr;
+    }
+    void drop(std::list<Entry>::iterator it) {
+        bytes -= it->bytes;
+        cairo_surface_destroy(it->surface);
+        entries.erase(it);
+    }
+    // Takes a reference of its own; a surface too big to share the budget is not kept.
+    void insert(const CGImageRef& image, int kind, int width, int height, cairo_surface_t* surface) {
+        const size_t size = size_t(cairo_image_surface_get_stride(surface)) * size_t(height);
+        if (size > budget / 4) return;
+        entries.push_front({image.get(), image, kind, width, height, cairo_surface_reference(surface), size});
+        bytes += size;
+        while (bytes > budget && entries.size() > 1)
+            drop(std::prev(entries.end()));
+    }
+};
+
+Cache& cache() {
+    static Cache c;
+    return c;
+}
+
+// Turns one row of a supported layout into premultiplied BGRA.
+void convertRow(const uint8_t* in, uint8_t* out, size_t width, CGPixelLayout layout) {
+    switch (layout) {
+    case CGPixelLayout::BGRA:
+        std::memcpy(out, in, 4 * width);
+        return;
+    case CGPixelLayout::XRGB:
+        for (size_t x = 0; x < width; ++x, in += 4, out += 4)
+            out[0] = in[3], out[1] = in[2], out[2] = in[1], out[3] = 255;
+        return;
+    case CGPixelLayout::RGBA:
+        for (size_t x = 0; x < width; ++x, in += 4, out += 4)
+            out[0] = in[2], out[1] = in[1], out[2] = in[0], out[3] = in[3];
+        return;
+    case CGPixelLayout::Gray:
+        for (size_t x = 0; x < width; ++x, ++in, out += 4)
+            out[0] = out[1] = out[2] = *in, out[3] = 255;
+        return;
+    }
+}
+
+cairo_surface_t* convertImage(const CGImage& image) {
+    const int w = int(image.width()), h = int(image.height());
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_surface_flush(surface);
+    uint8_t* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < h; ++y)
+        convertRow(image.row(size_t(y)), data + y * stride, size_t(w), image.layout());
+    cairo_surface_mark_dirty(surface);
+    return surface;
+}
+
+// Maps stored pixels (y down) to the displayed picture of size displayed (in pixels).
+cairo_matrix_t orientationMatrix(UIImageOrientation orientation, double W, double H) {
+    cairo_matrix_t m;
+    switch (orientation) {
+    case UIImageOrientation::Down:
+        cairo_matrix_init(&m, -1, 0, 0, -1, W, H);
+        break;
+    case UIImageOrientation::Left:
+        cairo_matrix_init(&m, 0, -1, 1, 0, 0, H);
+        break;
+    case UIImageOrientation::Right:
+        cairo_matrix_init(&m, 0, 1, -1, 0, W, 0);
+        break;
+    case UIImageOrientation::UpMirrored:
+        cairo_matrix_init(&m, -1, 0, 0, 1, W, 0);
+        break;
+    case UIImageOrientation::DownMirrored:
+        cairo_matrix_init(&m, 1, 0, 0, -1, 0, H);
+        break;
+    case UIImageOrientation::LeftMirrored:
+        cairo_matrix_init(&m, 0, 1, 1, 0, 0, 0);
+        break;
+    case UIImageOrientation::RightMirrored:
+        cairo_matrix_init(&m, 0, -1, -1, 0, W, H);
+        break;
+    default:
+        cairo_matrix_init_identity(&m);
+        break;
+    }
+    return m;
+}
+
+CGSize displayedPixels(const UIImage& image) {
+    const auto& cg = *image.CGImage();
+    const bool swaps = UIImageOrientationSwapsSides(image.imageOrientation());
+    return swaps ? CGSize{double(cg.height()), double(cg.width())}
+                 : CGSize{double(cg.width()), double(cg.height())};
+}
+
+// Replaces cr's target with source through cr's matrix. The edge pixels are padded outwards so
+// that the filter does not fade the borders.
+void paintReplacing(cairo_t* cr, cairo_surface_t* source, cairo_filter_t filter) {
+    cairo_set_source_surface(cr, source, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), filter);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+}
+
+// The displayed picture at width x height pixels, downscaled with a good filter from a
+// level of the stored pixels (levelWidth x levelHeight, as stored).
+cairo_surface_t* makeScaled(cairo_surface_t* level, UIImageOrientation orientation, int width, int height) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    const double levelW = cairo_image_surface_get_width(level),
+                 levelH = cairo_image_surface_get_height(level);
+    const bool swaps = UIImageOrientationSwapsSides(orientation);
+    const double shownW = swaps ? levelH : levelW, shownH = swaps ? levelW : levelH;
+    cairo_scale(cr, width / shownW, height / shownH);
+    const cairo_matrix_t turn = orientationMatrix(orientation, shownW, shownH);
+    cairo_transform(cr, &turn);
+    paintReplacing(cr, level, CAIRO_FILTER_GOOD);
+    cairo_destroy(cr);
+    return surface;
+}
+
+// Half the size: at exactly one half a bilinear sample averages each 2 x 2 block.
+cairo_surface_t* halve(cairo_surface_t* source) {
+    const int w = std::max(1, cairo_image_surface_get_width(source) / 2);
+    const int h = std::max(1, cairo_image_surface_get_height(source) / 2);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, double(w) / cairo_image_surface_get_width(source),
+                double(h) / cairo_image_surface_get_height(source));
+    paintReplacing(cr, source, CAIRO_FILTER_BILINEAR);
+    cairo_destroy(cr);
+    return surface;
+}
+
+// The stored pixels halved `level` times (a new reference), made from the level above.
+// Downscaling from the nearest level keeps the good filter's work small.
+cairo_surface_t* levelSurface(const CGImageRef& image, int level) {
+    if (level == 0) return UIImageViewSurfaceCache::sourceSurface(image);
+    const int w = std::max(1, int(image->width()) >> level), h = std::max(1, int(image->height()) >> level);
+    if (cairo_surface_t* found = cache().find(image, -1 - level, w, h)) return cairo_surface_reference(found);
+    cairo_surface_t* above = levelSurface(image, level - 1);
+    if (!above) return nullptr;
+    cairo_surface_t* surface = halve(above);
+    cairo_surface_destroy(above);
+    cache().insert(image, -1 - level, w, h, surface);
+    return surface;
+}
+
+// The deepest level still at least as large as the target (in stored orientation).
+int levelFor(const CGImage& image, double storedW, double storedH) {
+    int level = 0;
+    while ((int(image.width()) >> (level + 1)) >= storedW &&
+           (int(image.height()) >> (level + 1)) >= storedH && level < 12)
+        ++level;
+    return level;
+}
+
+// Paints surface (showing the whole picture) into rect; only rect is touched.
+void paintInto(cairo_t* cr, cairo_surface_t* surface, const cairo_matrix_t& pictureToSurface,
+               const CGRect& rect, cairo_filter_t filter) {
+    cairo_save(cr);
+    cairo_rectangle(cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
+    cairo_clip(cr);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
+    cairo_pattern_set_matrix(pattern, &pictureToSurface);
+    cairo_pattern_set_filter(pattern, filter);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_set_source(cr, pattern);
+    cairo_paint(cr);
+    cairo_pattern_destroy(pattern);
+    cairo_restore(cr);
+}
+
+// The pattern matrix mapping user space to a surface of size w x h that shows the whole
+// picture stretched over rect.
+cairo_matrix_t userToSurface(const CGRect& rect, double w, double h, const cairo_matrix_t* inner) {
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, rect.origin.x, rect.origin.y);
+    cairo_matrix_scale(&m, rect.size.width / w, rect.size.height / h);
+    if (inner) cairo_matrix_multiply(&m, inner, &m); // inner first, then into the rect
+    cairo_matrix_invert(&m);
+    return m;
+}
+
+} // namespace
+
+cairo_surface_t* UIImageViewSurfaceCache::sourceSurface(const CGImageRef& image) {
+    if (!image || image->width() == 0 || image->height() == 0) return nullptr;
+    const int w = int(image->width()), h = int(image->height());
+    if (cairo_surface_t* found = cache().find(image, -1, w, h)) return cairo_surface_reference(found);
+    cairo_surface_t* surface = convertImage(*image);
+    if (surface) cache().insert(image, -1, w, h, surface);
+    return surface;
+}
+
+void UIImageViewSurfaceCache::drawImage(cairo_t* cr, const UIImage& image, const CGRect& rect) {
+    const CGImageRef cg = image.CGImage();
+    if (!cg || rect.size.width == 0 || rect.size.height == 0) return;
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr, &ctm);
+    const double deviceW = std::abs(rect.size.width) * std::hypot(ctm.xx, ctm.yx);
+    const double deviceH = std::abs(rect.size.height) * std::hypot(ctm.xy, ctm.yy);
+    const CGSize shown = displayedPixels(image);
+    const int targetW = std::max(1, int(std::lround(deviceW))),
+              targetH = std::max(1, int(std::lround(deviceH)));
+    if (targetW >= shown.width && targetH >= shown.height) {
+        // Enlarging: bilinear from the stored pixels is as good as it gets.
+        cairo_surface_t* source = sourceSurface(cg);
+        if (!source) return;
+        const cairo_matrix_t turn = orientationMatrix(image.imageOrientation(), shown.width, shown.height);
+        paintInto(cr, source, userToSurface(rect, shown.width, shown.height, &turn), rect,
+                  CAIRO_FILTER_BILINEAR);
+        cairo_surface_destroy(source);
+        return;
+    }
+    const int orientation = int(image.imageOrientation());
+    cairo_surface_t* scaled = cache().find(cg, orientation, targetW, targetH);
+    if (scaled) {
+        cairo_surface_reference(scaled);
+    } else {
+        const bool swaps = UIImageOrientationSwapsSides(image.imageOrientation());
+        cairo_surface_t* level =
+            levelSurface(cg, levelFor(*cg, swaps ? targetH : targetW, swaps ? targetW : targetH));
+        if (!level) return;
+        scaled = makeScaled(level, image.imageOrientation(), targetW, targetH);
+        cairo_surface_destroy(level);
+        cache().insert(cg, orientation, targetW, targetH, scaled);
+    }
+    const bool axisAligned = ctm.yx == 0 && ctm.xy == 0;
+    paintInto(cr, scaled, userToSurface(rect, targetW, targetH, nullptr), rect,
+              axisAligned ? CAIRO_FILTER_FAST : CAIRO_FILTER_BILINEAR);
+    cairo_surface_destroy(scaled);
+}
+
+void UIImageViewSurfaceCache::clear() {
+    cache().clear();
+}
+
+size_t UIImageViewSurfaceCache::scaledSurfaceCount() {
+    size_t count = 0;
+    for (auto& e : cache().entries)
+        count += e.kind >= 0 ? 1 : 0;
+    return count;
+}
+
+void UIImageViewSurfaceCache::setBudgetBytes(size_t bytes) {
+    cache().budget = bytes;
+}

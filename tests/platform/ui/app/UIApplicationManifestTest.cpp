@@ -1,0 +1,46 @@
+#include "platform/ui/app/UIApplicationManifest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(UIApplicationManifest, ReadsScenesFontsAndUsageSentences) {
+    auto result = UIApplicationManifest::parse(R"({
+        "sceneConfigurations": {"Default Configuration": {"delegateClass": "SceneDelegate", "storyboard": "Main"}},
+        "fonts": ["ProductSans-Bold.otf"],
+        "usageDescriptions": {"camera": "To take photos."}
+    })",
+                                               "Info.json");
+    ASSERT_TRUE(result.manifest) << result.error;
+    auto scene = result.manifest->sceneConfiguration("Default Configuration");
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(scene->delegateClass, "SceneDelegate");
+    EXPECT_EQ(scene->storyboard, "Main");
+    EXPECT_FALSE(result.manifest->sceneConfiguration("Other"));
+    EXPECT_EQ(result.manifest->fonts(), std::vector<std::string>{"ProductSans-Bold.otf"});
+    EXPECT_EQ(result.manifest->usageDescription("camera"), "To take photos.");
+    EXPECT_FALSE(result.manifest->usageDescription("photos"));
+}
+
+TEST(UIApplicationManifest, NamesTheFileAndTheFaultOfBadInput) {
+    struct Case {
+        const char* text;
+        const char* mentions;
+    } cases[] = {
+        {"{\"sceneConfigurations\": ", "not a JSON object"},
+        {"[]", "not a JSON object"},
+        {R"({"sceneConfigurations": []})", "\"sceneConfigurations\""},
+        {R"({"sceneConfigurations": {"Default Configuration": {"storyboard": "Main"}}})",
+         "Default Configuration"},
+        {R"({"fonts": "ProductSans-Bold.otf"})", "\"fonts\""},
+        {R"({"fonts": [1]})", "\"fonts\""},
+    };
+    for (const auto& c : cases) {
+        auto result = UIApplicationManifest::parse(c.text, "bundle/Info.json");
+        EXPECT_FALSE(result.manifest) << c.text;
+        EXPECT_NE(result.error.find("bundle/Info.json"), std::string::npos) << result.error;
+        EXPECT_NE(result.error.find(c.mentions), std::string::npos) << result.error;
+    }
+}
+
+} // namespace
