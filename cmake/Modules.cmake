@@ -2,6 +2,8 @@
 #   A static library of every .cpp in the calling folder (not its subfolders), or in each of
 #   FOLDERS (relative to the calling folder).
 #   Include paths start at the repository root: #include "platform/graphics/CGImage.h".
+#   Under platform/, scripts/check-layers reads NAME, FOLDERS and DEPS: a folder includes only
+#   headers of its own library and of the libraries that library depends on.
 function(toonbooth_library)
   cmake_parse_arguments(ARG "" "NAME" "FOLDERS;DEPS" ${ARGN})
   if(NOT ARG_FOLDERS)
