@@ -4,11 +4,11 @@
 #include "platform/coreimage/RowArena.h"
 #include "platform/graphics/ImageCodec.h"
 #include "platform/graphics/ParallelRanges.h"
-#include "platform/graphics/PixelBuffer.h"
 #include "platform/graphics/PixelLayout.h"
 
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <optional>
 
 namespace {
@@ -54,7 +54,8 @@ CGImageRef CIContext::createCGImage(const CIImageRef& image, const CGRect& fromR
     if (!box) return nullptr;
     const size_t width = size_t(box->width()), height = size_t(box->height());
     const size_t bytesPerRow = width * kCIBytesPerPixel, size = bytesPerRow * height;
-    std::shared_ptr<uint8_t> pixels = allocatePixels(size);
+    // Every byte gets written: memory that comes zeroed would be cleared for nothing.
+    std::shared_ptr<uint8_t> pixels(new (std::nothrow) uint8_t[size], std::default_delete<uint8_t[]>());
     if (!pixels) return nullptr;
     const BitmapView out{pixels.get(), width, height, bytesPerRow, kCIWorkingLayout};
     // Each row is read from two or more rows and written once.

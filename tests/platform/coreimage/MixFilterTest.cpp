@@ -69,10 +69,10 @@ TEST(CIMix, InBetweenIsTheLinearMixOfEveryByteAlphaIncluded) {
         SCOPED_TRACE(amount);
         const CGImageRef out = render(mix(input, background, amount));
         ASSERT_TRUE(out);
-        EXPECT_EQ(
-            countOff(*out, [&](size_t x,
-                               size_t y) { return lerp(at(*background, x, y), at(*input, x, y), amount); }),
-            0);
+        auto expected = [&](size_t x, size_t y) {
+            return lerp(at(*background, x, y), at(*input, x, y), amount);
+        };
+        EXPECT_EQ(countOff(*out, expected), 0);
     }
 }
 
