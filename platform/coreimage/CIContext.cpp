@@ -13,8 +13,8 @@
 
 namespace {
 
-// Far beyond any image, yet small enough that the pixel edges below fit an int.
-constexpr CGFloat kMaxCoordinate = 1 << 30;
+// Far beyond any image, yet small enough that pixel edges and the width between them fit an int.
+constexpr CGFloat kMaxCoordinate = 1 << 29;
 
 // rect widened to whole pixels; none when it is empty or out of range.
 std::optional<PixelBox> pixelBoxOf(const CGRect& rect) {

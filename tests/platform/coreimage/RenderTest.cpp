@@ -53,9 +53,10 @@ TEST(CIContext, RefusesWhatItCannotRender) {
     const double nan = std::numeric_limits<double>::quiet_NaN(),
                  inf = std::numeric_limits<double>::infinity();
     const auto context = CIContext::contextWithOptions({});
-    for (const CGRect rect :
-         {CGRectMake(0, 0, 0, 4), CGRectMake(nan, 0, 4, 4), CGRectMake(0, 0, inf, 4),
-          CGRectMake(-1e300, 0, 4, 4), CGRectMake(0, 0, 40000, 1), CGRectMake(0, 0, 20000, 20000)})
+    // Empty, not finite, far out, edges an int holds but not the width between them, too large.
+    for (const CGRect rect : {CGRectMake(0, 0, 0, 4), CGRectMake(nan, 0, 4, 4), CGRectMake(0, 0, inf, 4),
+                              CGRectMake(-1e300, 0, 4, 4), CGRectMake(-0x1p30, 0, 0x1p31, 4),
+                              CGRectMake(0, 0, 40000, 1), CGRectMake(0, 0, 20000, 20000)})
         EXPECT_EQ(context->createCGImage(image, rect), nullptr) << rect.origin.x << " " << rect.size.width;
     EXPECT_EQ(context->createCGImage(nullptr, CGRectMake(0, 0, 4, 4)), nullptr);
     EXPECT_EQ(CIImage::imageWithCGImage(nullptr), nullptr);
