@@ -13,6 +13,11 @@
 
 namespace {
 
+// One thread renders about a megapixel a millisecond, near the memory's pace. Below this size
+// (the blend screen's renders are about 1.2 Mpx) extra threads saved at most half of that on a
+// quiet machine and cost two to four times as much on a busy one, waiting to be scheduled.
+constexpr size_t kParallelPixels = 4'000'000;
+
 // Far beyond any image, yet small enough that pixel edges and the width between them fit an int.
 constexpr CGFloat kMaxCoordinate = 1 << 29;
 
@@ -58,9 +63,13 @@ CGImageRef CIContext::createCGImage(const CIImageRef& image, const CGRect& fromR
     std::shared_ptr<uint8_t> pixels(new (std::nothrow) uint8_t[size], std::default_delete<uint8_t[]>());
     if (!pixels) return nullptr;
     const BitmapView out{pixels.get(), width, height, bytesPerRow, kCIWorkingLayout};
-    // Each row is read from two or more rows and written once.
-    parallelRanges(height, bytesPerRow * 3,
-                   [&](size_t first, size_t last) { renderRows(*image, *box, out, first, last); });
+    if (width * height < kParallelPixels) {
+        renderRows(*image, *box, out, 0, height);
+    } else {
+        // Each row is read from two or more rows and written once.
+        parallelRanges(height, bytesPerRow * 3,
+                       [&](size_t first, size_t last) { renderRows(*image, *box, out, first, last); });
+    }
     return std::make_shared<const CGImage>(CGImage::Format{width, height, bytesPerRow, kCIWorkingLayout},
                                            std::move(pixels), size, true);
 }

@@ -1,7 +1,9 @@
 #include "platform/coreimage/CIContext.h"
+#include "platform/coreimage/CIFilter.h"
 #include "tests/platform/coreimage/Pictures.h"
 #include "tests/support/TestData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -46,6 +48,27 @@ TEST(CIContext, RendersASubRectWithItsTopRowFirst) {
     ASSERT_TRUE(widened);
     EXPECT_EQ(widened->width(), 3u);
     EXPECT_EQ(widened->height(), 3u);
+}
+
+// Large renders go over several threads; each band rendered alone stays on one.
+TEST(CIContext, ALargeRenderMatchesItsBandsRenderedAlone) {
+    const CIImageRef image =
+        CIImage::imageWithCGImage(opaque(2100, 2000, 12))
+            ->imageByApplyingFilter(
+                "CIMix", {{kCIInputBackgroundImageKey, CIImage::imageWithCGImage(translucent(900, 2050, 13))},
+                          {kCIInputAmountKey, 0.3}});
+    const auto context = CIContext::context();
+    const CGImageRef whole = context->createCGImage(image, image->extent());
+    ASSERT_TRUE(whole);
+    ASSERT_EQ(whole->height(), 2050u);
+    for (size_t top = 0; top < 2050; top += 500) {
+        const size_t rows = std::min<size_t>(500, 2050 - top);
+        const CGImageRef band =
+            context->createCGImage(image, CGRectMake(0, double(2050 - top - rows), 2100, double(rows)));
+        ASSERT_TRUE(band);
+        for (size_t y = 0; y < rows; ++y)
+            ASSERT_TRUE(std::equal(band->row(y), band->row(y) + 2100 * 4, whole->row(top + y))) << top + y;
+    }
 }
 
 TEST(CIContext, RefusesWhatItCannotRender) {
