@@ -10,7 +10,7 @@ build=${1:-$here/../build}
     --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
     awk -F, '
     /_median"?,/ {
-        name = $1; gsub(/"|_median/, "", name); sub(/^BM_/, "", name)
+        name = $1; gsub(/"|_median|\/real_time/, "", name); sub(/^BM_/, "", name)
         t[name] = $3; order[n++] = name
         printf "%-36s %8.0f us (wall)\n", name, $3
     }
