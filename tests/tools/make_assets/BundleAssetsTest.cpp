@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <turbojpeg.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -198,7 +199,9 @@ TEST(BundleAssets, FontsAreOpenTypeAndTheTestConfigurationPointsAtTheBundle) {
 
 TEST(BundleAssets, GenerationIsDeterministic) {
     // Draw a few families again into a scratch folder and compare byte for byte.
-    fs::path scratch = fs::path(testing::TempDir()) / "make_assets_again";
+    // Named by the process, so that two test runs on one machine don't share it.
+    const fs::path scratch =
+        fs::path(testing::TempDir()) / ("make_assets_again_" + std::to_string(::getpid()));
     fs::remove_all(scratch);
     for (const char* prefix : {"bg_3", "shape_2", "icon_"}) {
         std::string command =
