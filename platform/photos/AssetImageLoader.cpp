@@ -42,13 +42,19 @@ CGImageRef uprightOf(const ImageCodec::Decoded& decoded) {
     return drawUpright(*decoded.image, decoded.orientation, width, height);
 }
 
+// Read here, not by the codec: a pipe under a picture's name must not block the request.
+std::optional<std::vector<uint8_t>> readPicture(const std::string& path) {
+    return FileManager::defaultManager().readFile(path, ImageCodec::kMaxFileBytes);
+}
+
 std::optional<ImageCodec::Decoded> decodeFile(const std::string& path, CGSize target, ImageFitMode mode) {
-    const auto bytes = FileManager::defaultManager().readFile(path, ImageCodec::kMaxFileBytes);
+    const auto bytes = readPicture(path);
     return bytes ? ScaledImageDecoder::decode(*bytes, target, mode) : std::nullopt;
 }
 
 std::shared_ptr<UIImage> loadWhole(const std::string& path) {
-    const auto decoded = ImageCodec::decodeFile(path);
+    const auto bytes = readPicture(path);
+    const auto decoded = bytes ? ImageCodec::decode(*bytes) : std::nullopt;
     return decoded ? UIImage::imageWithCGImage(decoded->image, 1.0, decoded->orientation) : nullptr;
 }
 
@@ -63,10 +69,11 @@ std::shared_ptr<UIImage> loadSized(const std::string& path, CGSize target, Image
 
     const auto decoded = decodeFile(path, target, mode);
     if (!decoded) return nullptr;
-    const auto whole = UIImage::imageWithCGImage(decoded->image, 1.0, decoded->orientation);
-    // Pictures no larger than the request come as they are, unturned, like the full size.
-    const bool asIs = fittedSize(whole->size(), target, mode) == whole->size();
-    if (asIs && !size) return whole;
+    // Too large a request for any thumbnail: the whole picture as it is, like the full size.
+    if (!size) {
+        const auto whole = UIImage::imageWithCGImage(decoded->image, 1.0, decoded->orientation);
+        if (fittedSize(whole->size(), target, mode) == whole->size()) return whole;
+    }
     const CGImageRef upright = uprightOf(*decoded);
     if (!upright) return nullptr;
     // A trusted thumbnail too small for this request is replaced only by a larger one: small
@@ -77,7 +84,7 @@ std::shared_ptr<UIImage> loadSized(const std::string& path, CGSize target, Image
         thumbnailWrites()->async([cache, source = *source, size = *size, upright] {
             (void)cache.store(source, size, *upright); // a cache that can't be written is no cache
         });
-    return asIs ? whole : fitted(upright, target, mode);
+    return fitted(upright, target, mode);
 }
 
 } // namespace

@@ -84,6 +84,19 @@ TEST_F(PhotoLibraryTest, FetchListsEveryPictureByCreationDate) {
     EXPECT_FALSE(oldestFirst->firstObject()->isEqual(result->firstObject()));
 }
 
+// A saved picture is in the library; a folder link back up is not followed, so the walk ends
+// and lists every picture once.
+TEST_F(PhotoLibraryTest, TheAlbumIsListedAndLinkLoopsAreNotFollowed) {
+    put("Toonbooth/Toonbooth_20240101_120000.jpg", tinyJpeg(), 1700000000);
+    put("trip/beach.jpg", tinyJpeg(), 1600000000);
+    fs::create_directory_symlink(pictures_, pictures_ / "trip" / "back");
+    fs::create_directory_symlink(pictures_ / "loop", pictures_ / "loop");
+    PHFetchOptions newestFirst;
+    newestFirst.sortDescriptors = {NSSortDescriptor::sortDescriptorWithKey("creationDate", false)};
+    EXPECT_EQ(names(PHAsset::fetchAssetsWithMediaType(PHAssetMediaType::Image, &newestFirst)),
+              (std::vector<std::string>{"Toonbooth/Toonbooth_20240101_120000.jpg", "trip/beach.jpg"}));
+}
+
 TEST_F(PhotoLibraryTest, NothingToFetch) {
     EXPECT_EQ(PHAsset::fetchAssetsWithMediaType(PHAssetMediaType::Image, nullptr)->count(), 0u); // no folder
     put("a.jpg", tinyJpeg(), 1);
