@@ -78,10 +78,12 @@ std::string library() {
             fs::remove_all(root);
             const auto photo = grainyPhoto();
             for (int i = 0; i < kPhotos; ++i) {
-                const fs::path path = root / ("roll" + std::to_string(i / 250)) / ("IMG_" + std::to_string(i) + ".jpg");
+                const fs::path path =
+                    root / ("roll" + std::to_string(i / 250)) / ("IMG_" + std::to_string(i) + ".jpg");
                 fs::create_directories(path.parent_path());
                 const auto bytes = test_data::withDateTimeOriginal(photo, takenAt(i).c_str());
-                std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+                std::ofstream(path, std::ios::binary)
+                    .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
             }
             std::ofstream(root / ".complete") << fs::file_size(root / "roll0" / "IMG_0.jpg");
         }
@@ -116,8 +118,9 @@ std::shared_ptr<UIImage> request300(const std::shared_ptr<PHAsset>& asset) {
     auto options = std::make_shared<PHImageRequestOptions>();
     options->synchronous = true;
     std::shared_ptr<UIImage> result;
-    PHImageManager::defaultManager().requestImageForAsset(asset, {300, 300}, PHImageContentMode::AspectFit, options,
-                                                          [&](std::shared_ptr<UIImage> image) { result = image; });
+    PHImageManager::defaultManager().requestImageForAsset(
+        asset, {300, 300}, PHImageContentMode::AspectFit, options,
+        [&](std::shared_ptr<UIImage> image) { result = image; });
     return result;
 }
 
@@ -131,7 +134,8 @@ void forgetThumbnails(int count) {
 }
 
 void BM_Anchor_TurboJpegEighthDecode(benchmark::State& state) {
-    const auto bytes = *FileManager::defaultManager().readFile(setup().assets->firstObject()->filePath(), 64u << 20);
+    const auto bytes =
+        *FileManager::defaultManager().readFile(setup().assets->firstObject()->filePath(), 64u << 20);
     tjhandle decoder = tjInitDecompress();
     std::vector<uint8_t> pixels(504 * 378 * 4);
     for (auto _ : state)

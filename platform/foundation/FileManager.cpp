@@ -155,7 +155,8 @@ std::optional<std::vector<uint8_t>> FileManager::readFile(const std::string& pat
     uint8_t chunk[65536];
     while (filled <= maxBytes) {
         const bool inPlace = filled < bytes.size();
-        got = inPlace ? ::read(fd, bytes.data() + filled, bytes.size() - filled) : ::read(fd, chunk, sizeof chunk);
+        got = inPlace ? ::read(fd, bytes.data() + filled, bytes.size() - filled)
+                      : ::read(fd, chunk, sizeof chunk);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) break;
         if (!inPlace) bytes.insert(bytes.end(), chunk, chunk + got);

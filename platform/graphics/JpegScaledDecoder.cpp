@@ -65,6 +65,7 @@ CGImageRef decodeJpegScaled(std::span<const uint8_t> bytes, uint64_t maxPixels, 
                       int(height), gray ? TJPF_GRAY : TJPF_XRGB, TJFLAG_LIMITSCANS) != 0 &&
         decodeFailed(handle.get()))
         return nullptr;
-    const CGImage::Format format{width, height, bytesPerRow, gray ? CGPixelLayout::Gray : CGPixelLayout::XRGB};
+    const CGImage::Format format{width, height, bytesPerRow,
+                                 gray ? CGPixelLayout::Gray : CGPixelLayout::XRGB};
     return std::make_shared<const CGImage>(format, std::move(pixels), true);
 }

@@ -17,8 +17,8 @@ std::optional<ImageCodec::Decoded> decodeJpeg(std::span<const uint8_t> bytes, Jp
     if (swaps) std::swap(displayed.width, displayed.height);
     CGSize needed = fittedSize(displayed, box, mode);
     if (swaps) std::swap(needed.width, needed.height);
-    const int denominator = jpegScaleDenominator(header, size_t(std::ceil(needed.width)),
-                                                 size_t(std::ceil(needed.height)));
+    const int denominator =
+        jpegScaleDenominator(header, size_t(std::ceil(needed.width)), size_t(std::ceil(needed.height)));
     CGImageRef image = decodeJpegScaled(bytes, maxPixels, denominator);
     if (!image) return std::nullopt;
     return ImageCodec::Decoded{std::move(image), orientation};
@@ -29,7 +29,8 @@ std::optional<ImageCodec::Decoded> decodeJpeg(std::span<const uint8_t> bytes, Jp
 std::optional<ImageCodec::Decoded> ScaledImageDecoder::decode(std::span<const uint8_t> bytes, CGSize box,
                                                               ImageFitMode mode, uint64_t maxPixels) {
     try {
-        if (const auto header = readJpegHeader(bytes)) return decodeJpeg(bytes, *header, box, mode, maxPixels);
+        if (const auto header = readJpegHeader(bytes))
+            return decodeJpeg(bytes, *header, box, mode, maxPixels);
     } catch (const std::bad_alloc&) {
         return std::nullopt; // within the pixel limit but more than memory allows: as broken
     }

@@ -62,7 +62,8 @@ bool belongsTo(const PngTextHeader& header, const ThumbnailCache::Source& source
 CGImageRef storable(const CGImage& upright, size_t side) {
     const CGSize own{CGFloat(upright.width()), CGFloat(upright.height())};
     const CGSize fitted = fittedSize(own, {CGFloat(side), CGFloat(side)}, ImageFitMode::AspectFit);
-    const bool layoutFits = upright.layout() == CGPixelLayout::XRGB || upright.layout() == CGPixelLayout::RGBA;
+    const bool layoutFits =
+        upright.layout() == CGPixelLayout::XRGB || upright.layout() == CGPixelLayout::RGBA;
     if (fitted == own && layoutFits) return std::make_shared<const CGImage>(upright);
     return drawUpright(upright, UIImageOrientation::Up, size_t(fitted.width), size_t(fitted.height));
 }
@@ -110,14 +111,15 @@ CGImageRef ThumbnailCache::find(const Source& source, SizeClass size) const {
 Result<void> ThumbnailCache::store(const Source& source, SizeClass size, const CGImage& upright) const {
     const CGImageRef picture = storable(upright, sideOf(size));
     if (!picture) return NSError{"The thumbnail couldn’t be drawn"};
-    const auto png = encodePngWithText(*picture, {{kUriKey, source.uri},
-                                                  {kMTimeKey, std::to_string(source.mtime)},
-                                                  {"Software", "Toonbooth"}});
+    const auto png = encodePngWithText(
+        *picture,
+        {{kUriKey, source.uri}, {kMTimeKey, std::to_string(source.mtime)}, {"Software", "Toonbooth"}});
     if (!png) return NSError{"The thumbnail couldn’t be encoded"};
     const std::string path = pathFor(source, size);
     if (auto folders = makePrivateFolders(root_, std::filesystem::path(path).parent_path()); !folders)
         return folders;
-    if (auto error = FileManager::defaultManager().writeFileAtomically(path, *png, {.mode = 0600, .durable = false}))
+    if (auto error =
+            FileManager::defaultManager().writeFileAtomically(path, *png, {.mode = 0600, .durable = false}))
         return *error;
     return {};
 }

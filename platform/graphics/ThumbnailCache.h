@@ -25,8 +25,8 @@ public:
 
     // Which file, and which version of it, a thumbnail shows.
     struct Source {
-        std::string uri;     // file:// URI of the absolute path, as GLib writes it
-        int64_t mtime = 0;   // modification time, whole seconds
+        std::string uri;   // file:// URI of the absolute path, as GLib writes it
+        int64_t mtime = 0; // modification time, whole seconds
     };
     // None when the file can't be looked at (gone, unreadable folder).
     static std::optional<Source> sourceOf(const std::string& path);

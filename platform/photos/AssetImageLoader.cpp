@@ -30,8 +30,8 @@ CGSize sizeOf(const CGImage& image) {
 std::shared_ptr<UIImage> fitted(const CGImageRef& upright, CGSize target, ImageFitMode mode) {
     const CGSize size = fittedSize(sizeOf(*upright), target, mode);
     if (size == sizeOf(*upright)) return UIImage::imageWithCGImage(upright);
-    return UIImage::imageWithCGImage(drawUpright(*upright, UIImageOrientation::Up, size_t(size.width),
-                                                 size_t(size.height)));
+    return UIImage::imageWithCGImage(
+        drawUpright(*upright, UIImageOrientation::Up, size_t(size.width), size_t(size.height)));
 }
 
 CGImageRef uprightOf(const ImageCodec::Decoded& decoded) {
@@ -89,7 +89,8 @@ std::shared_ptr<UIImage> loadSized(const std::string& path, CGSize target, Image
 
 } // namespace
 
-std::shared_ptr<UIImage> AssetImageLoader::load(const std::string& path, CGSize targetSize, ImageFitMode mode) {
+std::shared_ptr<UIImage> AssetImageLoader::load(const std::string& path, CGSize targetSize,
+                                                ImageFitMode mode) {
     if (targetSize.width < 0 || targetSize.height < 0) return loadWhole(path);
     return loadSized(path, targetSize, mode);
 }

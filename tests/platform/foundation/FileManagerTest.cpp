@@ -26,7 +26,8 @@ TEST_F(FileManagerTest, AtomicWriteLeavesOnlyTheFinishedFile) {
 }
 
 TEST_F(FileManagerTest, AtomicWriteGivesTheFileItsMode) {
-    for (const AtomicWriteOptions options : {AtomicWriteOptions{}, AtomicWriteOptions{.mode = 0600, .durable = false}}) {
+    for (const AtomicWriteOptions options :
+         {AtomicWriteOptions{}, AtomicWriteOptions{.mode = 0600, .durable = false}}) {
         ASSERT_FALSE(files.writeFileAtomically(temp.path("file"), bytesOf("data"), options));
         struct stat info {};
         ASSERT_EQ(::stat(temp.path("file").c_str(), &info), 0);

@@ -42,7 +42,8 @@ TEST(PathsTest, PicturesFollowTheUserDirectoriesElsePicturesInHome) {
     };
     const Case cases[] = {
         {"XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", nullptr, "home/Bilder"},
-        {"# set by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_PICTURES_DIR=\"$HOME/Fotos\"\n",
+        {"# set by "
+         "xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_PICTURES_DIR=\"$HOME/Fotos\"\n",
          nullptr, "home/Fotos"},
         {"XDG_PICTURES_DIR=\"$HOME/\"\n", nullptr, "home/Pictures"}, // switched off
         {nullptr, nullptr, "home/Pictures"},
@@ -55,7 +56,8 @@ TEST(PathsTest, PicturesFollowTheUserDirectoriesElsePicturesInHome) {
         std::string variable = c.variable ? temp.path() + std::string(c.variable).substr(2) : "";
         temp.setEnv("XDG_PICTURES_DIR", c.variable ? variable.c_str() : nullptr);
         if (c.userDirs) temp.write("config/user-dirs.dirs", c.userDirs);
-        EXPECT_EQ(AppPaths::pictures(), temp.path(c.expected)) << (c.userDirs ? c.userDirs : "no user-dirs.dirs");
+        EXPECT_EQ(AppPaths::pictures(), temp.path(c.expected))
+            << (c.userDirs ? c.userDirs : "no user-dirs.dirs");
     }
 }
 

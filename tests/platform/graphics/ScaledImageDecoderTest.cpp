@@ -36,7 +36,8 @@ TEST(ScaledImageDecoder, DecodesTheSmallestScaleThatCoversTheRequest) {
     };
     const auto jpeg = jpegOf(1000, 800);
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.box.width << (c.mode == ImageFitMode::AspectFill ? " fill" : " fit"));
+        SCOPED_TRACE(testing::Message()
+                     << c.box.width << (c.mode == ImageFitMode::AspectFill ? " fill" : " fit"));
         const auto decoded = ScaledImageDecoder::decode(jpeg, c.box, c.mode);
         ASSERT_TRUE(decoded);
         EXPECT_EQ(decoded->image->width(), c.width);
@@ -47,8 +48,8 @@ TEST(ScaledImageDecoder, DecodesTheSmallestScaleThatCoversTheRequest) {
 // Stored 1200 x 1800 and shown turned (EXIF 6) as 1800 x 1200: a 225 box needs 225 x 150 shown,
 // 150 x 225 stored, which 1/8 gives; read unturned it would have needed 1/4.
 TEST(ScaledImageDecoder, CoversTheRequestAsThePictureIsShown) {
-    const auto decoded = ScaledImageDecoder::decode(fileBytes(test_data::path("exif-orientation/Landscape_6.jpg")),
-                                                    {225, 225}, ImageFitMode::AspectFit);
+    const auto decoded = ScaledImageDecoder::decode(
+        fileBytes(test_data::path("exif-orientation/Landscape_6.jpg")), {225, 225}, ImageFitMode::AspectFit);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->orientation, UIImageOrientation::Right);
     EXPECT_EQ(decoded->image->width(), 150u);

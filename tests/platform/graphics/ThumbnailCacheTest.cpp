@@ -33,7 +33,8 @@ protected:
 
     void writeRaw(const std::string& path, const std::vector<uint8_t>& bytes) const {
         fs::create_directories(fs::path(path).parent_path());
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
 
     fs::path folder_;
@@ -43,8 +44,8 @@ protected:
 
 TEST(ThumbnailCacheClasses, TheSmallestClassThatCoversTheSide) {
     const std::pair<double, std::optional<SizeClass>> cases[] = {
-        {75, SizeClass::Normal},   {128, SizeClass::Normal},   {129, SizeClass::Large},
-        {300, SizeClass::XLarge},  {512, SizeClass::XLarge},   {1024, SizeClass::XXLarge},
+        {75, SizeClass::Normal},  {128, SizeClass::Normal}, {129, SizeClass::Large},
+        {300, SizeClass::XLarge}, {512, SizeClass::XLarge}, {1024, SizeClass::XXLarge},
         {1025, std::nullopt},
     };
     for (const auto& [side, expected] : cases)
@@ -55,8 +56,10 @@ TEST(ThumbnailCacheClasses, TheSmallestClassThatCoversTheSide) {
 TEST(ThumbnailCacheNames, AreTheMd5OfTheUri) {
     const ThumbnailCache cache("/c/thumbnails");
     const ThumbnailCache::Source source{"file:///home/jens/photos/me.png", 0};
-    EXPECT_EQ(cache.pathFor(source, SizeClass::Normal), "/c/thumbnails/normal/c6ee772d9e49320e97ec29a7eb5b1697.png");
-    EXPECT_EQ(cache.pathFor(source, SizeClass::XLarge), "/c/thumbnails/x-large/c6ee772d9e49320e97ec29a7eb5b1697.png");
+    EXPECT_EQ(cache.pathFor(source, SizeClass::Normal),
+              "/c/thumbnails/normal/c6ee772d9e49320e97ec29a7eb5b1697.png");
+    EXPECT_EQ(cache.pathFor(source, SizeClass::XLarge),
+              "/c/thumbnails/x-large/c6ee772d9e49320e97ec29a7eb5b1697.png");
 }
 
 TEST_F(ThumbnailCacheTest, SourceIsTheEscapedUriAndTheModificationTime) {
@@ -92,9 +95,9 @@ TEST_F(ThumbnailCacheTest, StoredThumbnailsArePrivateTaggedAndFitTheirClass) {
 TEST_F(ThumbnailCacheTest, SmallPicturesAreNotEnlargedAndAlphaIsKept) {
     std::vector<uint8_t> rgba(20 * 10 * 4, 0); // transparent but for one half-covered red pixel
     rgba[0] = 128, rgba[3] = 128;
-    const auto clear = CGImageCreate(20, 10, 8, 32, 80, CGColorSpaceCreateDeviceRGB(),
-                                     kCGImageAlphaPremultipliedLast, CGDataProviderCreateWithCFData(rgba),
-                                     nullptr, true, kCGRenderingIntentDefault);
+    const auto clear =
+        CGImageCreate(20, 10, 8, 32, 80, CGColorSpaceCreateDeviceRGB(), kCGImageAlphaPremultipliedLast,
+                      CGDataProviderCreateWithCFData(rgba), nullptr, true, kCGRenderingIntentDefault);
     ASSERT_TRUE(cache().store(source(), SizeClass::Large, *clear));
     const CGImageRef found = cache().find(source(), SizeClass::Large);
     ASSERT_TRUE(found);

@@ -18,7 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string landscapeTurned() { return test_data::path("exif-orientation/Landscape_6.jpg"); }
+std::string landscapeTurned() {
+    return test_data::path("exif-orientation/Landscape_6.jpg");
+}
 
 std::shared_ptr<PHAsset> assetAt(const std::string& path) {
     return std::make_shared<PHAsset>(path, NSDate::dateWithTimeIntervalSince1970(0));

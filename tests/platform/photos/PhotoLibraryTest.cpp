@@ -60,10 +60,12 @@ protected:
 
 TEST_F(PhotoLibraryTest, FetchListsEveryPictureByCreationDate) {
     const auto jpeg = tinyJpeg();
-    put("a.jpg", test_data::withDateTimeOriginal(jpeg, "2020:01:02 03:04:05"), 1700000000); // taken beats written
-    put("b.png", jpeg, 1609459200);                                              // 2021, no EXIF in PNG
-    put("sub/c.JPEG", jpeg, 1546300800);                                         // 2019
-    put("sub/deeper/d.jpg", test_data::withDateTimeOriginal(jpeg, "0000:00:00 00:00:00"), 1600000000); // bad date
+    put("a.jpg", test_data::withDateTimeOriginal(jpeg, "2020:01:02 03:04:05"),
+        1700000000);                     // taken beats written
+    put("b.png", jpeg, 1609459200);      // 2021, no EXIF in PNG
+    put("sub/c.JPEG", jpeg, 1546300800); // 2019
+    put("sub/deeper/d.jpg", test_data::withDateTimeOriginal(jpeg, "0000:00:00 00:00:00"),
+        1600000000); // bad date
     for (const char* skipped : {".hidden.jpg", ".cache/e.jpg", "notes.txt", "f.gif"})
         put(skipped, jpeg, 1);
 

@@ -1,8 +1,8 @@
+#include "platform/foundation/FileManager.h"
 #include "platform/graphics/ImageCodec.h"
 #include "platform/graphics/PngTextCodec.h"
 #include "platform/graphics/ThumbnailCache.h"
 #include "platform/graphics/UIImage.h"
-#include "platform/foundation/FileManager.h"
 #include "platform/photos/AssetImageLoader.h"
 #include "platform/photos/PHAsset.h"
 #include "platform/photos/PHImageManager.h"
@@ -12,10 +12,11 @@
 
 #include <array>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <functional>
-#include <filesystem>
 #include <gtest/gtest.h>
+#include <png.h>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -46,31 +47,27 @@ CGImageRef solidRed(size_t width, size_t height) {
     std::vector<uint8_t> pixels(width * height * 4, 0);
     for (size_t i = 0; i < pixels.size(); i += 4)
         pixels[i + 1] = 255;
-    return CGImageCreate(width, height, 8, 32, width * 4, CGColorSpaceCreateDeviceRGB(), kCGImageAlphaNoneSkipFirst,
-                         CGDataProviderCreateWithCFData(pixels), nullptr, true, kCGRenderingIntentDefault);
+    return CGImageCreate(width, height, 8, 32, width * 4, CGColorSpaceCreateDeviceRGB(),
+                         kCGImageAlphaNoneSkipFirst, CGDataProviderCreateWithCFData(pixels), nullptr, true,
+                         kCGRenderingIntentDefault);
 }
 
-// IHDR's CRC, for headers that declare another size.
-uint32_t crc32Of(const uint8_t* data, size_t size) {
-    uint32_t crc = 0xFFFFFFFF;
-    for (size_t i = 0; i < size; ++i) {
-        crc ^= data[i];
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
-    }
-    return ~crc;
+void appendTo(png_structp png, png_bytep data, size_t length) {
+    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
 }
 
+// A sound PNG header claiming the size, and no pixels.
 std::vector<uint8_t> pngDeclaring(uint32_t width, uint32_t height) {
-    auto png = *ImageCodec::encodePNG(*solidRed(1, 1));
-    for (int i = 0; i < 4; ++i) {
-        png[16 + i] = uint8_t(width >> (24 - 8 * i));
-        png[20 + i] = uint8_t(height >> (24 - 8 * i));
-    }
-    const uint32_t crc = crc32Of(&png[12], 17);
-    for (int i = 0; i < 4; ++i)
-        png[29 + i] = uint8_t(crc >> (24 - 8 * i));
-    return png;
+    std::vector<uint8_t> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &out, appendTo, nullptr);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_destroy_write_struct(&png, &info);
+    return out;
 }
 
 // A home of its own: pictures, and the thumbnail cache under XDG_CACHE_HOME.
@@ -148,7 +145,9 @@ TEST_F(ThumbnailRequestTest, StaleOrDamagedThumbnailsAreReplaced) {
         old.mtime -= 1;
         ASSERT_TRUE(ThumbnailCache::forCurrentUser().store(old, SizeClass::XLarge, *solidRed(450, 300)));
     };
-    const auto damaged = [&] { temp.write(fs::relative(thumbnailPath(SizeClass::XLarge), temp.path()), "PNG?"); };
+    const auto damaged = [&] {
+        temp.write(fs::relative(thumbnailPath(SizeClass::XLarge), temp.path()), "PNG?");
+    };
     for (const auto& spoil : {std::function<void()>(stale), std::function<void()>(damaged)}) {
         spoil();
         const auto fitted = request(photo(), {300, 300});
@@ -168,16 +167,19 @@ TEST_F(ThumbnailRequestTest, FilesThatAreNoPicturesGiveNoImageAndNoThumbnail) {
         {"text.jpg", [&](const std::string& p) { temp.write(fs::relative(p, temp.path()), "just text"); }},
         {"truncated.jpg",
          [&](const std::string& p) {
-             std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(truncated.data()), truncated.size());
+             std::ofstream(p, std::ios::binary)
+                 .write(reinterpret_cast<const char*>(truncated.data()), truncated.size());
          }},
         {"huge.png",
          [&](const std::string& p) {
              const auto png = pngDeclaring(100000, 100000);
+             ASSERT_EQ(readPngTextHeader(png)->width, 100000u) << "a sound header";
              std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
          }},
         {"folder.jpg", [](const std::string& p) { fs::create_directory(p); }},
         {"pipe.jpg", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
-        {"gone.jpg", [&](const std::string& p) { temp.write(fs::relative(p, temp.path()), "x"), fs::remove(p); }},
+        {"gone.jpg",
+         [&](const std::string& p) { temp.write(fs::relative(p, temp.path()), "x"), fs::remove(p); }},
     };
     for (const auto& [name, make] : cases) {
         SCOPED_TRACE(name);
