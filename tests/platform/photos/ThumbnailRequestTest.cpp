@@ -57,15 +57,18 @@ void appendTo(png_structp png, png_bytep data, size_t length) {
     out->insert(out->end(), data, data + length);
 }
 
-// A sound PNG header claiming the size, and no pixels.
+// A sound PNG claiming the size, cut off after its first row of pixels.
 std::vector<uint8_t> pngDeclaring(uint32_t width, uint32_t height) {
-    std::vector<uint8_t> out;
+    std::vector<uint8_t> out, row(size_t(width) * 3, 0);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
-    png_set_write_fn(png, &out, appendTo, nullptr);
+    png_set_write_fn(png, &out, appendTo, [](png_structp) {});
     png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 0); // stored: the row goes out at once
     png_write_info(png, info);
+    png_write_row(png, row.data());
+    png_write_flush(png);
     png_destroy_write_struct(&png, &info);
     return out;
 }
@@ -173,7 +176,9 @@ TEST_F(ThumbnailRequestTest, FilesThatAreNoPicturesGiveNoImageAndNoThumbnail) {
         {"huge.png",
          [&](const std::string& p) {
              const auto png = pngDeclaring(100000, 100000);
-             ASSERT_EQ(readPngTextHeader(png)->width, 100000u) << "a sound header";
+             const auto header = readPngTextHeader(png);
+             ASSERT_TRUE(header);
+             ASSERT_EQ(header->width, 100000u) << "a sound header";
              std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
          }},
         {"folder.jpg", [](const std::string& p) { fs::create_directory(p); }},
