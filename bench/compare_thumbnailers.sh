@@ -38,7 +38,7 @@ vips=$(median_of_runs vipsthumbnail "$photo" --size 300x300 -o "$out/vips.png")
 printf 'TurboJPEG 1/8 decode (anchor)     %8.1f ms\n' "$anchor"
 printf 'Toonbooth cold 300 x 300          %8.1f ms  (%.2fx anchor)\n' "$ours" "$(ratio "$ours" "$anchor")"
 printf 'vipsthumbnail --size 300x300      %8.1f ms  (Toonbooth is %.2fx faster)\n' "$vips" "$(ratio "$vips" "$ours")"
-if convert -version 2>/dev/null | grep -q ImageMagick; then
+if convert -version 2>/dev/null | grep -q '^Version: ImageMagick'; then
   magick=$(median_of_runs convert "$photo" -thumbnail 300x300 "$out/magick.png")
   printf 'convert -thumbnail 300x300        %8.1f ms  (Toonbooth is %.2fx faster)\n' "$magick" "$(ratio "$magick" "$ours")"
 else
