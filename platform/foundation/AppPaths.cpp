@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <glib.h>
+#include <mutex>
 #include <pwd.h>
 #include <unistd.h>
 #include <vector>
@@ -28,6 +30,36 @@ std::string envOr(const char* name, const std::string& fallback) {
     return value.empty() ? fallback : value;
 }
 
+std::string configHome() {
+    return envOr("XDG_CONFIG_HOME", AppPaths::home() + "/.config");
+}
+
+// GLib reads user-dirs.dirs once per process and keeps it; it is asked to read it again only
+// when the home or configuration folder changed since (tests give every case its own home).
+// A configuration without the file has no pictures folder, which GLib's reload would not
+// forget, so that case is settled here.
+std::string userDirsPictures() {
+    static std::mutex mutex;
+    static std::string loadedFor;
+    const std::string config = configHome();
+    std::error_code ignored;
+    if (!std::filesystem::exists(config + "/user-dirs.dirs", ignored)) return "";
+    std::lock_guard lock(mutex);
+    const std::string key = AppPaths::home() + '\n' + config;
+    if (key != loadedFor) {
+        g_reload_user_special_dirs_cache(); // does nothing before the first load
+        loadedFor = key;
+    }
+    const gchar* dir = g_get_user_special_dir(G_USER_DIRECTORY_PICTURES);
+    return dir ? dir : "";
+}
+
+std::string trimmedSlashes(std::string path) {
+    while (path.size() > 1 && path.ends_with('/'))
+        path.pop_back();
+    return path;
+}
+
 } // namespace
 
 std::string AppPaths::home() {
@@ -42,9 +74,17 @@ std::string AppPaths::documents() {
 }
 
 std::string AppPaths::config() {
-    return envOr("XDG_CONFIG_HOME", home() + "/.config") + "/toonbooth";
+    return configHome() + "/toonbooth";
 }
 
 std::string AppPaths::pictures() {
-    return envOr("XDG_PICTURES_DIR", home() + "/Pictures");
+    if (std::string forced = absoluteEnv("XDG_PICTURES_DIR"); !forced.empty()) return forced;
+    const std::string named = trimmedSlashes(userDirsPictures());
+    // user-dirs.dirs sets a folder to the home itself to switch it off.
+    if (!named.empty() && named != trimmedSlashes(home())) return named;
+    return home() + "/Pictures";
+}
+
+std::string AppPaths::cache() {
+    return envOr("XDG_CACHE_HOME", home() + "/.cache");
 }

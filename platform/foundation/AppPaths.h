@@ -10,6 +10,9 @@ public:
     static std::string documents();
     // $XDG_CONFIG_HOME/toonbooth; not created here.
     static std::string config();
-    // $XDG_PICTURES_DIR, else ~/Pictures.
+    // The user's pictures folder: $XDG_PICTURES_DIR when set in the environment, else the one
+    // user-dirs.dirs names (translated names such as ~/Bilder included), else ~/Pictures.
     static std::string pictures();
+    // $XDG_CACHE_HOME, else ~/.cache; not created here.
+    static std::string cache();
 };

@@ -41,9 +41,10 @@ bool writeAll(int fd, std::span<const uint8_t> bytes) {
 }
 
 // The errno of the first failure, or 0; the descriptor is closed either way.
-int fillAndClose(int fd, std::span<const uint8_t> bytes) {
+int fillAndClose(int fd, std::span<const uint8_t> bytes, const AtomicWriteOptions& options) {
     int code = 0;
-    if (::fchmod(fd, 0644) != 0 || !writeAll(fd, bytes) || ::fsync(fd) != 0) code = errno;
+    if (::fchmod(fd, options.mode) != 0 || !writeAll(fd, bytes) || (options.durable && ::fsync(fd) != 0))
+        code = errno;
     if (::close(fd) != 0 && code == 0) code = errno;
     return code;
 }
@@ -120,36 +121,50 @@ bool FileManager::removeItemAtPath(const std::string& path, NSError* error) {
 }
 
 std::optional<NSError> FileManager::writeFileAtomically(const std::string& path,
-                                                        std::span<const uint8_t> bytes) {
+                                                        std::span<const uint8_t> bytes,
+                                                        AtomicWriteOptions options) {
     fs::path target(path);
     fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     std::string what = "The file " + quotedName(path) + " couldn’t be saved";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return errnoError(what, errno);
-    int code = fillAndClose(fd, bytes);
+    int code = fillAndClose(fd, bytes, options);
     if (code == 0 && ::rename(temp.c_str(), path.c_str()) != 0) code = errno;
     if (code != 0) {
         ::unlink(temp.c_str());
         return errnoError(what, code);
     }
-    syncFolder(folder);
+    if (options.durable) syncFolder(folder);
     return std::nullopt;
 }
 
 std::optional<std::vector<uint8_t>> FileManager::readFile(const std::string& path, size_t maxBytes) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that opening a pipe does not wait for a writer.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
-    std::vector<uint8_t> bytes;
-    uint8_t chunk[65536];
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || uint64_t(info.st_size) > maxBytes) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    // Sized by the file, which may still grow while it is read: what comes past that is appended.
+    std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size));
+    size_t filled = 0;
     ssize_t got = 0;
-    while ((got = ::read(fd, chunk, sizeof chunk)) != 0) {
+    uint8_t chunk[65536];
+    while (filled <= maxBytes) {
+        const bool inPlace = filled < bytes.size();
+        got = inPlace ? ::read(fd, bytes.data() + filled, bytes.size() - filled)
+                      : ::read(fd, chunk, sizeof chunk);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0 || bytes.size() + static_cast<size_t>(got) > maxBytes) break;
-        bytes.insert(bytes.end(), chunk, chunk + got);
+        if (got <= 0) break;
+        if (!inPlace) bytes.insert(bytes.end(), chunk, chunk + got);
+        filled += static_cast<size_t>(got);
     }
     ::close(fd);
-    if (got != 0) return std::nullopt;
+    if (got != 0 || filled > maxBytes) return std::nullopt;
+    bytes.resize(filled);
     return bytes;
 }
 

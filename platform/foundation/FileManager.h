@@ -11,6 +11,14 @@
 #include <vector>
 
 enum class NSSearchPathDirectory { NSDocumentDirectory };
+
+// How writeFileAtomically leaves the file.
+struct AtomicWriteOptions {
+    unsigned mode = 0644;
+    // Flushed to disk before and after the rename, so a crash keeps the old file or the new one.
+    // Caches that can be made again skip it.
+    bool durable = true;
+};
 enum class NSSearchPathDomainMask { NSUserDomainMask };
 
 // File system access with the platform's names; failures come back as NSError, never as exceptions.
@@ -35,8 +43,10 @@ public:
     bool removeItemAtPath(const std::string& path, NSError* error = nullptr);
 
     // Writes to a hidden file in the same folder, flushes it and renames it into place.
-    std::optional<NSError> writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
-    // The whole file, or nullopt when it is missing, unreadable or larger than maxBytes.
+    std::optional<NSError> writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
+                                               AtomicWriteOptions options = {});
+    // The whole regular file, or nullopt when it is missing, unreadable, not a regular file (a
+    // pipe would block) or larger than maxBytes.
     std::optional<std::vector<uint8_t>> readFile(const std::string& path, size_t maxBytes);
 };
 

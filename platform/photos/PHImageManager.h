@@ -18,7 +18,8 @@ inline constexpr CGSize PHImageManagerMaximumSize{-1, -1};
 // Raw values as the platform numbers them.
 enum class PHImageContentMode : int { AspectFit = 0, AspectFill = 1 };
 
-// Loads the pictures of assets, upright, at the size a screen needs.
+// Loads the pictures of assets at the size a screen needs: a sized request comes upright, from
+// the desktop's thumbnail cache or a scaled decode; the full size keeps its orientation.
 class PHImageManager {
 public:
     // Null when the file is gone, unreadable, broken or too large.

@@ -14,4 +14,7 @@ public:
     // In no particular order; empty when the folder is missing or unreadable.
     static std::vector<std::shared_ptr<PHAsset>> scan(const std::string& root);
     static bool isPictureName(const std::string& fileName);
+
+private:
+    static std::vector<std::string> picturePaths(const std::string& root);
 };

@@ -9,11 +9,12 @@ TestEnvironment::TestEnvironment() {
     std::string pattern = (fs::temp_directory_path() / "toonbooth-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort(); // no temporary folder: nothing can be tested
     home_ = pattern;
-    for (const char* folder : {".local/share", ".config", "Pictures"})
+    for (const char* folder : {".local/share", ".config", ".cache", "Pictures"})
         fs::create_directories(fs::path(home_) / folder);
     set("HOME", home_);
     set("XDG_DATA_HOME", home_ + "/.local/share");
     set("XDG_CONFIG_HOME", home_ + "/.config");
+    set("XDG_CACHE_HOME", home_ + "/.cache");
     set("XDG_PICTURES_DIR", home_ + "/Pictures");
 }
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-// A fresh temporary home for one test: HOME and the XDG data, config and pictures folders
+// A fresh temporary home for one test: HOME and the XDG data, config, cache and pictures folders
 // point into it while this object lives; everything is put back and removed afterwards.
 class TestEnvironment {
 public:

@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "platform/foundation/AppPaths.h"
+#include "platform/photos/AssetImageLoader.h"
 #include "platform/photos/PHAsset.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/support/TestData.h"
@@ -58,4 +59,5 @@ TEST(CommonUtilsTest, ImageForAssetFitsThePictureOrFallsBackToThePlaceholder) {
     const auto missing = std::make_shared<PHAsset>(AppPaths::pictures() + "/gone.jpg", NSDate::date());
     ASSERT_TRUE(placeholderImage());
     EXPECT_EQ(CommonUtils::imageForAsset(missing, 75, 75), placeholderImage());
+    AssetImageLoader::waitForThumbnailWrites(); // before the home goes
 }

@@ -3,6 +3,7 @@
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -21,6 +22,18 @@ TEST_F(FileManagerTest, AtomicWriteLeavesOnlyTheFinishedFile) {
         EXPECT_FALSE(files.writeFileAtomically(temp.path("work.jpg"), bytesOf(content)));
         EXPECT_EQ(temp.read("work.jpg"), content);
         EXPECT_EQ(temp.entries(), std::vector<std::string>{"work.jpg"});
+    }
+}
+
+TEST_F(FileManagerTest, AtomicWriteGivesTheFileItsMode) {
+    for (const AtomicWriteOptions options :
+         {AtomicWriteOptions{}, AtomicWriteOptions{.mode = 0600, .durable = false}}) {
+        ASSERT_FALSE(files.writeFileAtomically(temp.path("file"), bytesOf("data"), options));
+        struct stat info {};
+        ASSERT_EQ(::stat(temp.path("file").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, options.mode);
+        EXPECT_EQ(temp.read("file"), "data");
+        EXPECT_EQ(temp.entries(), std::vector<std::string>{"file"});
     }
 }
 
@@ -58,6 +71,8 @@ TEST_F(FileManagerTest, ReadFileHonoursItsLimit) {
     EXPECT_FALSE(files.readFile(temp.path("ten"), 9));
     EXPECT_FALSE(files.readFile(temp.path("absent"), 100));
     EXPECT_FALSE(files.readFile(temp.path(), 100)); // a folder
+    ASSERT_EQ(::mkfifo(temp.path("pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(files.readFile(temp.path("pipe"), 100)) << "returns at once, without a writer";
 }
 
 TEST_F(FileManagerTest, CreateDirectoryMakesParentsOnlyWhenAsked) {

@@ -33,6 +33,43 @@ TEST(PathsTest, FoldersFollowXdgVariablesElseHome) {
     }
 }
 
+// GLib reads user-dirs.dirs; the environment variable, which the tests use, comes first.
+TEST(PathsTest, PicturesFollowTheUserDirectoriesElsePicturesInHome) {
+    struct Case {
+        const char* userDirs; // content of user-dirs.dirs; nullptr: no file
+        const char* variable; // XDG_PICTURES_DIR in the environment ("$T" the temp folder)
+        const char* expected; // below the temp folder
+    };
+    const Case cases[] = {
+        {"XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", nullptr, "home/Bilder"},
+        {"# set by "
+         "xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_PICTURES_DIR=\"$HOME/Fotos\"\n",
+         nullptr, "home/Fotos"},
+        {"XDG_PICTURES_DIR=\"$HOME/\"\n", nullptr, "home/Pictures"}, // switched off
+        {nullptr, nullptr, "home/Pictures"},
+        {"XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "$T/forced", "forced"},
+    };
+    for (const auto& c : cases) {
+        TempFolder temp;
+        temp.setEnv("HOME", temp.path("home").c_str());
+        temp.setEnv("XDG_CONFIG_HOME", temp.path("config").c_str());
+        std::string variable = c.variable ? temp.path() + std::string(c.variable).substr(2) : "";
+        temp.setEnv("XDG_PICTURES_DIR", c.variable ? variable.c_str() : nullptr);
+        if (c.userDirs) temp.write("config/user-dirs.dirs", c.userDirs);
+        EXPECT_EQ(AppPaths::pictures(), temp.path(c.expected))
+            << (c.userDirs ? c.userDirs : "no user-dirs.dirs");
+    }
+}
+
+TEST(PathsTest, CacheFollowsXdgCacheHomeElseHome) {
+    TempFolder temp;
+    temp.setEnv("HOME", temp.path("home").c_str());
+    temp.setEnv("XDG_CACHE_HOME", temp.path("cache").c_str());
+    EXPECT_EQ(AppPaths::cache(), temp.path("cache"));
+    temp.setEnv("XDG_CACHE_HOME", "relative");
+    EXPECT_EQ(AppPaths::cache(), temp.path("home/.cache"));
+}
+
 TEST(PathsTest, DocumentsIsCreatedOnDemandAndIsWhatTheFileManagerReports) {
     TempFolder temp;
     temp.setEnv("XDG_DATA_HOME", temp.path("deep/data").c_str());

@@ -3,8 +3,10 @@
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/dispatch/MainLoop.h"
 #include "platform/graphics/UIImage.h"
+#include "platform/photos/AssetImageLoader.h"
 #include "platform/photos/PHAsset.h"
 #include "platform/photos/PHImageRequestOptions.h"
+#include "tests/platform/foundation/TempFolder.h"
 #include "tests/support/TestData.h"
 
 #include <filesystem>
@@ -16,7 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string landscapeTurned() { return test_data::path("exif-orientation/Landscape_6.jpg"); }
+std::string landscapeTurned() {
+    return test_data::path("exif-orientation/Landscape_6.jpg");
+}
 
 std::shared_ptr<PHAsset> assetAt(const std::string& path) {
     return std::make_shared<PHAsset>(path, NSDate::dateWithTimeIntervalSince1970(0));
@@ -41,10 +45,19 @@ std::shared_ptr<UIImage> requestNow(const std::shared_ptr<PHAsset>& asset, CGSiz
     return result;
 }
 
+// Sized requests write thumbnails: into a cache of the test's own.
+class PHImageManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override { temp.setEnv("XDG_CACHE_HOME", temp.path().c_str()); }
+    void TearDown() override { AssetImageLoader::waitForThumbnailWrites(); }
+
+    TempFolder temp;
+};
+
 } // namespace
 
 // The photo is stored turned (EXIF orientation 6) and shows 1800 x 1200.
-TEST(PHImageManager, SizesFollowTheDisplayedPicture) {
+TEST_F(PHImageManagerTest, SizesFollowTheDisplayedPicture) {
     struct Case {
         CGSize target;
         PHImageContentMode mode;
@@ -69,7 +82,7 @@ TEST(PHImageManager, SizesFollowTheDisplayedPicture) {
     }
 }
 
-TEST(PHImageManager, UnreadablePicturesGiveNoImage) {
+TEST_F(PHImageManagerTest, UnreadablePicturesGiveNoImage) {
     fs::path broken = fs::temp_directory_path() / ("toonbooth-broken-" + std::to_string(::getpid()) + ".jpg");
     std::ofstream(broken, std::ios::binary) << "\xFF\xD8\xFF\xE0 not really a jpeg";
     for (const auto& asset :
@@ -78,7 +91,7 @@ TEST(PHImageManager, UnreadablePicturesGiveNoImage) {
     fs::remove(broken);
 }
 
-TEST(PHImageManager, AsynchronousResultsArriveOnTheMainQueue) {
+TEST_F(PHImageManagerTest, AsynchronousResultsArriveOnTheMainQueue) {
     std::shared_ptr<UIImage> result;
     bool onMain = false;
     PHImageManager::defaultManager().requestImageForAsset(assetAt(landscapeTurned()), {300, 300},

@@ -3,6 +3,7 @@
 #include "platform/photos/PHFetchOptions.h"
 #include "platform/photos/PHFetchResult.h"
 #include "platform/photos/PhotoCreationDate.h"
+#include "tests/support/ExifFixture.h"
 
 #include <cstring>
 #include <ctime>
@@ -10,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <libexif/exif-data.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,26 +22,6 @@ std::vector<uint8_t> tinyJpeg() {
     auto pixels = std::make_shared<std::vector<uint8_t>>(4 * 4 * 4, 0x99);
     CGImage image({4, 4, 16, CGPixelLayout::XRGB}, pixels, true);
     return *ImageCodec::encodeJPEG(image, 90);
-}
-
-// The JPEG with an EXIF block holding DateTimeOriginal, inserted right after the start marker.
-std::vector<uint8_t> withDateTimeOriginal(std::vector<uint8_t> jpeg, const char* taken) {
-    ExifData* data = exif_data_new();
-    exif_data_set_byte_order(data, EXIF_BYTE_ORDER_INTEL);
-    ExifEntry* entry = exif_entry_new();
-    exif_content_add_entry(data->ifd[EXIF_IFD_EXIF], entry);
-    exif_entry_initialize(entry, EXIF_TAG_DATE_TIME_ORIGINAL);
-    std::memcpy(entry->data, taken, std::min<size_t>(std::strlen(taken) + 1, entry->size));
-    unsigned char* block = nullptr;
-    unsigned int length = 0;
-    exif_data_save_data(data, &block, &length);
-    std::vector<uint8_t> segment = {0xFF, 0xE1, uint8_t((length + 2) >> 8), uint8_t((length + 2) & 0xFF)};
-    segment.insert(segment.end(), block, block + length);
-    jpeg.insert(jpeg.begin() + 2, segment.begin(), segment.end());
-    free(block);
-    exif_entry_unref(entry);
-    exif_data_unref(data);
-    return jpeg;
 }
 
 } // namespace
@@ -80,10 +60,12 @@ protected:
 
 TEST_F(PhotoLibraryTest, FetchListsEveryPictureByCreationDate) {
     const auto jpeg = tinyJpeg();
-    put("a.jpg", withDateTimeOriginal(jpeg, "2020:01:02 03:04:05"), 1700000000); // taken beats written
-    put("b.png", jpeg, 1609459200);                                              // 2021, no EXIF in PNG
-    put("sub/c.JPEG", jpeg, 1546300800);                                         // 2019
-    put("sub/deeper/d.jpg", withDateTimeOriginal(jpeg, "0000:00:00 00:00:00"), 1600000000); // bad date
+    put("a.jpg", test_data::withDateTimeOriginal(jpeg, "2020:01:02 03:04:05"),
+        1700000000);                     // taken beats written
+    put("b.png", jpeg, 1609459200);      // 2021, no EXIF in PNG
+    put("sub/c.JPEG", jpeg, 1546300800); // 2019
+    put("sub/deeper/d.jpg", test_data::withDateTimeOriginal(jpeg, "0000:00:00 00:00:00"),
+        1600000000); // bad date
     for (const char* skipped : {".hidden.jpg", ".cache/e.jpg", "notes.txt", "f.gif"})
         put(skipped, jpeg, 1);
 
@@ -102,6 +84,19 @@ TEST_F(PhotoLibraryTest, FetchListsEveryPictureByCreationDate) {
     EXPECT_NE(oldestFirst->lastObject(), result->firstObject());
     EXPECT_TRUE(oldestFirst->lastObject()->isEqual(result->firstObject()));
     EXPECT_FALSE(oldestFirst->firstObject()->isEqual(result->firstObject()));
+}
+
+// A saved picture is in the library; a folder link back up is not followed, so the walk ends
+// and lists every picture once.
+TEST_F(PhotoLibraryTest, TheAlbumIsListedAndLinkLoopsAreNotFollowed) {
+    put("Toonbooth/Toonbooth_20240101_120000.jpg", tinyJpeg(), 1700000000);
+    put("trip/beach.jpg", tinyJpeg(), 1600000000);
+    fs::create_directory_symlink(pictures_, pictures_ / "trip" / "back");
+    fs::create_directory_symlink(pictures_ / "loop", pictures_ / "loop");
+    PHFetchOptions newestFirst;
+    newestFirst.sortDescriptors = {NSSortDescriptor::sortDescriptorWithKey("creationDate", false)};
+    EXPECT_EQ(names(PHAsset::fetchAssetsWithMediaType(PHAssetMediaType::Image, &newestFirst)),
+              (std::vector<std::string>{"Toonbooth/Toonbooth_20240101_120000.jpg", "trip/beach.jpg"}));
 }
 
 TEST_F(PhotoLibraryTest, NothingToFetch) {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/foundation/Result.h"
+#include "platform/graphics/CGImage.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The freedesktop.org thumbnail cache ($XDG_CACHE_HOME/thumbnails), shared with the desktop's
+// file managers and photo tools. One PNG per file and size class, named by the MD5 of the
+// file's URI, holds the picture upright and, as text, the URI and modification time of the
+// version of the file it was made from. Nothing read from it is trusted: a thumbnail that is
+// damaged, too large for its class or made from something else counts as missing.
+//
+// It knows files and pictures, not where they come from: the photo library's image requests
+// use it, and so can anything that saves a picture and has it in memory already.
+class ThumbnailCache {
+public:
+    // The standard's classes: normal 128, large 256, x-large 512, xx-large 1024 pixels a side.
+    enum class SizeClass { Normal, Large, XLarge, XXLarge };
+    static size_t sideOf(SizeClass size);
+    // The smallest class whose thumbnails have at least side pixels; none above 1024.
+    static std::optional<SizeClass> classCovering(double side);
+
+    // Which file, and which version of it, a thumbnail shows.
+    struct Source {
+        std::string uri;   // file:// URI of the absolute path, as GLib writes it
+        int64_t mtime = 0; // modification time, whole seconds
+    };
+    // None when the file can't be looked at (gone, unreadable folder).
+    static std::optional<Source> sourceOf(const std::string& path);
+
+    explicit ThumbnailCache(std::string root) : root_(std::move(root)) {}
+    // <XDG cache>/thumbnails of the current user, as the environment says now.
+    static ThumbnailCache forCurrentUser();
+
+    const std::string& root() const { return root_; }
+    // <root>/<class folder>/<md5 of the URI>.png
+    std::string pathFor(const Source& source, SizeClass size) const;
+
+    // The thumbnail of exactly this version of the file, upright; null when there is none
+    // that can be trusted.
+    CGImageRef find(const Source& source, SizeClass size) const;
+    // Stores an upright picture of the file, reduced to fit the class when larger (never
+    // enlarged). Written atomically, readable by the user only; replaces what was there.
+    Result<void> store(const Source& source, SizeClass size, const CGImage& upright) const;
+
+private:
+    std::string root_;
+};

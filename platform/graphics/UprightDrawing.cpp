@@ -1,0 +1,18 @@
+#include "platform/graphics/UprightDrawing.h"
+
+#include "platform/graphics/CGContext.h"
+
+#include <utility>
+
+CGImageRef drawUpright(const CGImage& stored, UIImageOrientation orientation, size_t width, size_t height) {
+    const bool opaque = stored.layout() == CGPixelLayout::XRGB || stored.layout() == CGPixelLayout::Gray;
+    const CGContextRef context =
+        CGBitmapContextCreate(nullptr, width, height, 8, 0, CGColorSpaceCreateDeviceRGB(),
+                              opaque ? kCGImageAlphaNoneSkipFirst : kCGImageAlphaPremultipliedLast);
+    if (!context) return nullptr;
+    CGSize drawn{CGFloat(width), CGFloat(height)};
+    context->concatCTM(UIImageOrientationTransform(orientation, drawn));
+    if (UIImageOrientationSwapsSides(orientation)) std::swap(drawn.width, drawn.height);
+    context->drawImage(CGRectMake(0, 0, drawn.width, drawn.height), stored);
+    return context->makeImage();
+}
