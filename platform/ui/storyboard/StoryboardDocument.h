@@ -1,79 +1,54 @@
 #pragma once
 
 #include "platform/graphics/CGGeometry.h"
+#include "platform/ui/storyboard/StoryboardPlace.h"
+#include "platform/ui/storyboard/StoryboardValue.h"
+#include "platform/ui/storyboard/StoryboardViewType.h"
 #include "platform/ui/views/UIColor.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The storyboard file as typed values, checked for shape when read (StoryboardLoader.h
 // documents the JSON). Instantiating scenes never looks at JSON again.
-
-struct StoryboardFont {
-    std::string name; // empty: the system font
-    CGFloat size = 17;
-    bool bold = false; // system font only
-};
 
 struct StoryboardAction {
     std::string event; // "touchUpInside", "valueChanged", ...
     std::string selector;
 };
 
-struct StoryboardEdgeInsets {
-    CGFloat top = 0, left = 0, bottom = 0, right = 0;
+// A key of the view's type with the value the file gave.
+struct StoryboardProperty {
+    std::shared_ptr<const StoryboardViewKey> key;
+    StoryboardValue value;
 };
 
 struct StoryboardPrototype;
 
-// One view and its subtree. Optional looks leave the view class's default in place.
+// One view and its subtree. Keys the file leaves out keep the view class's default.
 struct StoryboardView {
-    std::string type; // "UIView", "UILabel", ...
-    std::string path; // where it stands in the file, for messages: "view.subviews[2]"
-    CGRect frame{};
-    bool hasFrame = false;
-    unsigned autoresizingMask = 0; // UIViewAutoresizing bits
+    std::shared_ptr<const StoryboardViewType> type;
+    StoryboardPlace place;
+    std::vector<StoryboardProperty> properties; // in the order the type applies them
 
-    std::optional<UIColor> backgroundColor;
-    std::optional<CGFloat> cornerRadius;
-    std::optional<bool> clipsToBounds;
-    std::optional<bool> hidden;
-    std::optional<CGFloat> alpha;
-    std::optional<std::string> accessibilityIdentifier;
-    std::optional<int> tag;
-    std::optional<bool> userInteractionEnabled;
+    std::string outlet; // empty: none
+    std::vector<StoryboardAction> actions;
 
-    // Text and controls.
-    std::optional<std::string> text;
-    std::optional<std::string> title;
-    std::optional<StoryboardFont> font;
-    std::optional<UIColor> textColor;
-    std::optional<UIColor> titleColor;
-    std::optional<UIColor> tintColor;
-    std::optional<std::string> alignment; // "left", "center", "right"
-    std::optional<int> numberOfLines;
-    std::optional<std::string> image; // bundle resource name
-    std::optional<std::string> contentMode;
-    std::optional<bool> enabled;
-    std::optional<float> minimumValue;
-    std::optional<float> maximumValue;
-    std::optional<float> value;
-
-    // Collection views.
-    std::optional<std::string> scrollDirection; // "vertical", "horizontal"
-    std::optional<CGSize> itemSize;
-    std::optional<StoryboardEdgeInsets> sectionInset;
-    std::optional<CGFloat> minimumLineSpacing;
-    std::optional<CGFloat> minimumInteritemSpacing;
+    // Collection views: the scene's controller as data source or delegate, the prototype cells.
     bool dataSourceIsOwner = false;
     bool delegateIsOwner = false;
     std::vector<StoryboardPrototype> prototypes;
 
-    std::string outlet; // empty: none
-    std::vector<StoryboardAction> actions;
     std::vector<StoryboardView> subviews;
+
+    // Null when the file doesn't give the key.
+    const StoryboardValue* property(std::string_view key) const;
+    // Sets a key of the view's type, in its place in the order.
+    void setProperty(std::string_view key, StoryboardValue value);
 };
 
 // A collection-view cell made on demand: its class, size and content view tree.
@@ -82,6 +57,7 @@ struct StoryboardPrototype {
     std::string className;
     CGSize size{};
     StoryboardView content; // looks of the cell's contentView and its subviews
+    StoryboardPlace place;
 };
 
 struct StoryboardBarButtonItem {
@@ -91,6 +67,7 @@ struct StoryboardBarButtonItem {
     std::optional<bool> enabled;
     std::string selector; // empty: none
     std::string outlet;   // empty: none
+    StoryboardPlace place;
 };
 
 struct StoryboardNavigationItem {
@@ -105,6 +82,7 @@ struct StoryboardSegue {
     std::string identifier;
     std::string destination; // a scene identifier
     StoryboardSegueKind kind = StoryboardSegueKind::Show;
+    StoryboardPlace place;
 };
 
 struct StoryboardScene {
@@ -114,6 +92,7 @@ struct StoryboardScene {
     StoryboardNavigationItem navigationItem;
     StoryboardView view;
     std::vector<StoryboardSegue> segues;
+    StoryboardPlace place;
 
     const StoryboardSegue* segueNamed(const std::string& identifier) const;
 };

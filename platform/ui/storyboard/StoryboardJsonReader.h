@@ -11,9 +11,10 @@ struct StoryboardReadResult {
     std::string error; // one line naming the file and the place; empty on success
 };
 
-// Turns storyboard JSON text into a StoryboardDocument, checking its shape: every key
-// known for where it stands, every value of the right kind. Names of classes, outlets
-// and selectors are checked later, against the registered classes (StoryboardValidator).
+// Turns storyboard JSON text into a StoryboardDocument, checking its shape: every view type
+// registered, every key known for where it stands (a view's from its type), every value of
+// the right kind. Names of classes, outlets and selectors are checked later, against the
+// registered classes (StoryboardValidator).
 class StoryboardJsonReader {
 public:
     static StoryboardReadResult read(std::string_view text, const std::string& fileName);

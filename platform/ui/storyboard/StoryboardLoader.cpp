@@ -15,8 +15,8 @@ constexpr std::uintmax_t kMaximumFileSize = 16 * 1024 * 1024;
 StoryboardLoadResult StoryboardLoader::loadText(std::string_view text, const std::string& fileName) {
     StoryboardReadResult read = StoryboardJsonReader::read(text, fileName);
     if (!read.document) return {nullptr, read.error};
-    std::string problem = StoryboardValidator::validate(*read.document, StoryboardRegistry::shared());
-    if (!problem.empty()) return {nullptr, problem};
+    if (auto problem = StoryboardValidator::validate(*read.document, StoryboardRegistry::shared()))
+        return {nullptr, problem->describe(read.document->fileName, text)};
     return {std::make_shared<const StoryboardDocument>(std::move(*read.document)), ""};
 }
 

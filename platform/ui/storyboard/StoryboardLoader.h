@@ -34,22 +34,25 @@
 //     }
 //   }
 //
-// Views. "type": UIView, UILabel, UIImageView, UIButton, UISlider, UICollectionView (required
-// below the root). "frame": [x, y, width, height] in points of the 390 x 844 screen (required
-// below the root). Every scene's view fills the whole screen; the navigation bar, when shown,
-// covers its top 91 points (47 of status area and 44 of bar), so lay content out below it.
-// Any view: "autoresizing" (flexibleLeftMargin, flexibleWidth, flexibleRightMargin,
-// flexibleTopMargin, flexibleHeight, flexibleBottomMargin), "backgroundColor", "cornerRadius",
-// "clipsToBounds", "hidden", "alpha", "accessibilityIdentifier", "tag",
-// "userInteractionEnabled", "outlet", "subviews".
+// Views. "type" (required below the root): a registered view type (ViewRegistration.h):
+// UIView, UILabel, UIImageView, UIButton, UISlider, UICollectionView, or one of the
+// application's. Each type reads its own keys and those of the class it inherits from.
+// "frame": [x, y, width, height] in points of the 390 x 844 screen (required below the root).
+// Every scene's view fills the whole screen; the navigation bar, when shown, covers its top 91
+// points (47 of status area and 44 of bar), so lay content out below it.
+// Any view (UIView's keys): "frame", "autoresizing" (flexibleLeftMargin, flexibleWidth,
+// flexibleRightMargin, flexibleTopMargin, flexibleHeight, flexibleBottomMargin),
+// "backgroundColor", "cornerRadius", "clipsToBounds", "hidden", "alpha" (0...1),
+// "accessibilityIdentifier", "tag", "userInteractionEnabled", "tintColor", "contentMode"
+// (scaleToFill, scaleAspectFit, scaleAspectFill); and beside the keys, "outlet", "subviews".
 // UILabel: "text", "font", "textColor", "alignment" (left, center, right), "numberOfLines".
-// UIImageView: "image" (bundle resource name), "contentMode" (scaleToFill, scaleAspectFit,
-// scaleAspectFill), "tintColor".
-// UIButton: "title", "titleColor", "font", "image", "contentMode", "tintColor", "enabled",
-// "actions". UISlider: "min", "max", "value", "tintColor", "enabled", "actions".
+// UIImageView: "image" (bundle resource name).
+// UIButton: "title", "titleColor", "font", "image", "contentMode" (of the image), "enabled",
+// "actions". UISlider: "min", "max", "value", "enabled", "actions".
 // UICollectionView: "scrollDirection" (vertical, horizontal), "itemSize" [w, h],
 // "sectionInset" [top, left, bottom, right], "minimumLineSpacing", "minimumInteritemSpacing",
 // "dataSource" and "delegate" ("owner": the scene's controller), "prototypes".
+// Any control takes "actions", any collection view "dataSource", "delegate" and "prototypes".
 // Colours: "#RRGGBB", "#RRGGBBAA", or [r, g, b] / [r, g, b, a] with components 0...1.
 // Fonts: {"name": "Product Sans Bold", "size": 18}, or the system font {"size": 17, "bold": true}.
 // Actions: [{"event": touchUpInside | touchDown | touchUpOutside | valueChanged, "selector": "btnDone:"}].
@@ -61,8 +64,8 @@
 // "navigationController" is false.
 //
 // Loading checks everything (unknown keys too) and stops at the first problem with one
-// message naming the file and the place: "Main.storyboard.json: scene 'Home', view.subviews[1]
-// ('ivImage'): class 'HomeScreen' has no outlet 'ivImage'"; malformed JSON names line and column.
+// message naming the file, the line and column, and the place: "Main.storyboard.json:14:11:
+// scene 'Home', view.subviews[1] ('ivImage'): class 'HomeScreen' has no outlet 'ivImage'".
 
 #include "platform/ui/storyboard/StoryboardDocument.h"
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 
 // Registering a screen or a cell class with the storyboard, one small table each:
@@ -24,9 +25,9 @@
 //
 // The class needs a public default constructor; outlets and actions must be public.
 // Storyboard outlets, selectors and connections are checked against these tables when the
-// storyboard loads.
+// storyboard loads. View classes register with ViewRegistration (ViewRegistration.h).
 
-std::string storyboardTypeName(const std::type_info& type);
+std::string storyboardTypeName(std::type_index type);
 
 template <class Owner> class StoryboardOutletEntry {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/NSObject.h"
+#include "platform/ui/storyboard/StoryboardViewType.h"
 
 #include <functional>
 #include <map>
@@ -29,8 +30,9 @@ struct StoryboardClass {
 };
 
 // Classes by the names storyboards use. Screens and cells add themselves through
-// ScreenRegistration / CellRegistration (StoryboardRegistration.h) during static
-// initialisation; the platform's own classes are always there.
+// ScreenRegistration / CellRegistration (StoryboardRegistration.h), view classes through
+// ViewRegistration (ViewRegistration.h); the platform's own classes and view types are
+// always there.
 class StoryboardRegistry {
 public:
     static StoryboardRegistry& shared();
@@ -40,8 +42,16 @@ public:
     // Null for an unknown name.
     const StoryboardClass* find(const std::string& name) const;
 
+    // A type name or C++ class registered twice, or a base class not registered yet, is a
+    // programming error: printed, then abort.
+    void addViewType(StoryboardViewType type);
+    // Null for an unknown name.
+    std::shared_ptr<const StoryboardViewType> findViewType(const std::string& name) const;
+
 private:
     StoryboardRegistry();
 
     std::map<std::string, StoryboardClass> classes_;
+    std::map<std::string, std::shared_ptr<const StoryboardViewType>> viewTypes_;
+    std::map<std::type_index, std::shared_ptr<const StoryboardViewType>> viewTypesByClass_;
 };

@@ -1,12 +1,9 @@
 #include "platform/ui/storyboard/StoryboardViewBuilder.h"
 
+#include "platform/graphics/UIImage.h"
 #include "platform/ui/collection/UICollectionView.h"
 #include "platform/ui/controls/UIBarButtonItem.h"
-#include "platform/ui/controls/UIButton.h"
-#include "platform/ui/controls/UISlider.h"
-#include "platform/ui/storyboard/StoryboardLooks.h"
-#include "platform/ui/views/UIImageView.h"
-#include "platform/ui/views/UILabel.h"
+#include "platform/ui/controls/UIControl.h"
 
 namespace {
 
@@ -25,25 +22,22 @@ UIControl::Action sendTo(const Id& owner, StoryboardActionMethod method) {
     };
 }
 
+// The keys the file gives, in the order of the view's type. An image that cannot be loaded
+// leaves the view without one.
+void applyProperties(UIView& view, const StoryboardView& spec) {
+    for (const StoryboardProperty& property : spec.properties)
+        property.key->apply(view, property.value);
+}
+
 } // namespace
 
 StoryboardViewBuilder::StoryboardViewBuilder(std::shared_ptr<const StoryboardDocument> document)
     : document_(std::move(document)) {}
 
-std::shared_ptr<UIView> StoryboardViewBuilder::makeView(const std::string& type) {
-    if (type == "UIView") return UIView::make();
-    if (type == "UILabel") return UILabel::make();
-    if (type == "UIImageView") return UIImageView::make();
-    if (type == "UIButton") return UIButton::make(CGRectZero, UIButtonType::System);
-    if (type == "UISlider") return std::make_shared<UISlider>();
-    if (type == "UICollectionView") return UICollectionView::make();
-    return nullptr;
-}
-
 std::shared_ptr<UIView> StoryboardViewBuilder::build(const StoryboardView& spec, const Id& owner,
                                                      const StoryboardClass& ownerClass) const {
-    auto view = makeView(spec.type);
-    applyStoryboardLooks(*view, spec);
+    auto view = spec.type->make();
+    applyProperties(*view, spec);
     connect(*view, spec, owner, ownerClass);
     if (auto collectionView = std::dynamic_pointer_cast<UICollectionView>(view))
         setUpCollectionView(*collectionView, spec, owner);
@@ -65,16 +59,6 @@ void StoryboardViewBuilder::connect(UIView& view, const StoryboardView& spec, co
 
 void StoryboardViewBuilder::setUpCollectionView(UICollectionView& view, const StoryboardView& spec,
                                                 const Id& owner) const {
-    auto layout = view.collectionViewLayout();
-    if (spec.scrollDirection == "horizontal")
-        layout->setScrollDirection(UICollectionViewScrollDirection::Horizontal);
-    if (spec.itemSize) layout->setItemSize(*spec.itemSize);
-    if (spec.sectionInset) {
-        const auto& inset = *spec.sectionInset;
-        layout->setSectionInset(UIEdgeInsetsMake(inset.top, inset.left, inset.bottom, inset.right));
-    }
-    if (spec.minimumLineSpacing) layout->setMinimumLineSpacing(*spec.minimumLineSpacing);
-    if (spec.minimumInteritemSpacing) layout->setMinimumInteritemSpacing(*spec.minimumInteritemSpacing);
     if (spec.dataSourceIsOwner)
         view.setDataSource(std::dynamic_pointer_cast<UICollectionViewDataSource>(owner));
     if (spec.delegateIsOwner) view.setDelegate(std::dynamic_pointer_cast<UICollectionViewDelegate>(owner));
@@ -106,7 +90,7 @@ StoryboardViewBuilder::buildCell(const StoryboardPrototype& prototype) const {
     cell->setFrame(CGRectMake(0, 0, prototype.size.width, prototype.size.height));
     Id owner = cell;
     auto content = cell->contentView();
-    applyStoryboardLooks(*content, prototype.content);
+    applyProperties(*content, prototype.content);
     connect(*content, prototype.content, owner, cellClass);
     for (const StoryboardView& child : prototype.content.subviews)
         content->addSubview(build(child, owner, cellClass));

@@ -19,9 +19,6 @@ class StoryboardViewBuilder {
 public:
     explicit StoryboardViewBuilder(std::shared_ptr<const StoryboardDocument> document);
 
-    // A new view of a type the format knows; null for any other name.
-    static std::shared_ptr<UIView> makeView(const std::string& type);
-
     // The view tree of spec, wired to owner, whose registered class is ownerClass.
     std::shared_ptr<UIView> build(const StoryboardView& spec, const Id& owner,
                                   const StoryboardClass& ownerClass) const;

@@ -1,0 +1,10 @@
+#include "platform/ui/storyboard/PlatformStoryboardTypes.h"
+
+void registerPlatformStoryboardTypes(StoryboardRegistry& registry) {
+    registerUIViewStoryboardType(registry);
+    registerUILabelStoryboardType(registry);
+    registerUIImageViewStoryboardType(registry);
+    registerUIButtonStoryboardType(registry);
+    registerUISliderStoryboardType(registry);
+    registerUICollectionViewStoryboardType(registry);
+}
