@@ -1,5 +1,5 @@
 // View animations driven by the dispatch clock.
-#include "tests/platform/ui/support/test_views_support.h"
+#include "tests/platform/ui/support/ViewsTestSupport.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "platform/ui/controllers/UIActivityViewController.h"
 #include "platform/ui/controllers/UIActivityViewControllerServices.h"
 #include "platform/ui/controllers/UIAlertController.h"
-#include "tests/platform/ui/support/test_controllers_support.h"
+#include "tests/platform/ui/support/ControllersTestSupport.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/storyboard/StoryboardLoader.h"
-#include "tests/platform/ui/support/test_controllers_support.h"
+#include "tests/platform/ui/support/ControllersTestSupport.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include "platform/ui/events/UIPinchGestureRecognizer.h"
 #include "platform/ui/events/UIRotationGestureRecognizer.h"
 #include "platform/ui/events/UITapGestureRecognizer.h"
-#include "tests/platform/ui/support/test_views_support.h"
+#include "tests/platform/ui/support/ViewsTestSupport.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

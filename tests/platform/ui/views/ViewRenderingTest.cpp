@@ -2,7 +2,7 @@
 #include "platform/graphics/UIGraphics.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UIImageViewSurfaceCache.h"
-#include "tests/platform/ui/support/test_views_support.h"
+#include "tests/platform/ui/support/ViewsTestSupport.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

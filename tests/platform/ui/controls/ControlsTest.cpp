@@ -4,7 +4,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UISlider.h"
 #include "platform/ui/events/UIEventDispatcher.h"
-#include "tests/platform/ui/support/test_views_support.h"
+#include "tests/platform/ui/support/ViewsTestSupport.h"
 
 #include <gtest/gtest.h>
 
