@@ -6,7 +6,7 @@
 
 namespace {
 
-// The window at half the phone's size: window coordinates double into points.
+// The window at half the screen's size: window coordinates double into points.
 constexpr CGSize kWindow{195, 422};
 constexpr CGSize kScreen{390, 844};
 constexpr SDL_TouchID kTouchScreen = 7;
