@@ -30,6 +30,29 @@ std::vector<uint8_t> resizing(int height, int width) {
     return writer.serialize();
 }
 
+std::vector<uint8_t> reshaping(std::vector<int32_t> shape) {
+    TfliteModelWriter writer;
+    GraphBuilder graph(writer);
+    const int input = graph.input({1, kSide, kSide, 3});
+    const int32_t rank = static_cast<int32_t>(shape.size());
+    const int newShape = graph.constantInt32({rank}, shape);
+    const int output = writer.addTensor({std::move(shape), TensorType::Float32});
+    writer.addOperator(BuiltinOp::Reshape, {input, newShape}, {output}, tflite_options::none());
+    graph.output(output);
+    return writer.serialize();
+}
+
+std::vector<uint8_t> channelsFirst() {
+    TfliteModelWriter writer;
+    GraphBuilder graph(writer);
+    const int input = graph.input({1, kSide, kSide, 3});
+    const int order = graph.constantInt32({4}, {0, 3, 1, 2});
+    const int output = writer.addTensor({{1, 3, kSide, kSide}, TensorType::Float32});
+    writer.addOperator(BuiltinOp::Transpose, {input, order}, {output}, tflite_options::none());
+    graph.output(output);
+    return writer.serialize();
+}
+
 std::vector<uint8_t> casting() {
     TfliteModelWriter writer;
     GraphBuilder graph(writer);
