@@ -1,5 +1,7 @@
 #include "platform/host/SdlInputTranslator.h"
 
+#include "tests/support/CaseNames.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -166,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
              {multigesture(kTouchPad, 0.1f, 0.1f, 0.5f, 0.5f, 1)},
              KMOD_NONE,
              {}}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(SdlInputTranslator, FollowsAResizedWindow) {
     SdlInputTranslator translator(kWindow, kScreen, fakeDevices);

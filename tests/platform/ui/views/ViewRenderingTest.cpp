@@ -3,6 +3,7 @@
 #include "platform/ui/views/UIImageViewSurfaceCache.h"
 #include "platform/ui/views/UIViewSnapshot.h"
 #include "tests/platform/ui/support/ViewsTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -126,6 +127,7 @@ TEST(ViewRendering, SnapshotIsTheFrameSizeAtTheScreenScale) {
 }
 
 struct EdgeCase {
+    const char* name;
     bool allowsEdgeAntialiasing;
     bool expectsBlend;
 };
@@ -152,7 +154,8 @@ TEST_P(EdgeAntialiasing, TurnedEdgesBlendOnlyWhenAllowed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, EdgeAntialiasing,
-                         ::testing::Values(EdgeCase{false, false}, EdgeCase{true, true}));
+                         ::testing::Values(EdgeCase{"Off", false, false}, EdgeCase{"Allowed", true, true}),
+                         CaseName());
 
 TEST(ViewRendering, AlphaAppliesToTheSubtreeAsOneLayer) {
     auto page = coloredView(CGRectMake(0, 0, 20, 10), UIColor::whiteColor());
@@ -238,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                                UIViewContentMode::Center,
                                false,
                                {{{25, 20}, '0'}, {{32, 20}, 'r'}, {{48, 20}, 'b'}, {{40, 12}, '0'}}}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 struct OrientationCase {
     const char* name;
@@ -269,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OrientationCase{"Left", UIImageOrientation::Left, {5, 18}, {5, 2}},
                       OrientationCase{"LeftMirrored", UIImageOrientation::LeftMirrored, {5, 2}, {5, 18}},
                       OrientationCase{"RightMirrored", UIImageOrientation::RightMirrored, {5, 18}, {5, 2}}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 // One-pixel black and white stripes shrunk tenfold come out grey, not as stripes.
 TEST(ImageViewQuality, DownscalingAveragesInsteadOfSampling) {
