@@ -13,6 +13,21 @@ using tflite_schema::TensorType;
 
 constexpr int kSide = 512;
 
+// The input's values moved into another shape by one operator whose second input is an int32
+// vector (a shape, a permutation).
+std::vector<uint8_t> rearranging(BuiltinOp op, std::vector<int32_t> argument,
+                                 std::vector<int32_t> outputShape) {
+    TfliteModelWriter writer;
+    GraphBuilder graph(writer);
+    const int input = graph.input({1, kSide, kSide, 3});
+    const int32_t length = static_cast<int32_t>(argument.size());
+    const int constant = graph.constantInt32({length}, argument);
+    const int output = writer.addTensor({std::move(outputShape), TensorType::Float32});
+    writer.addOperator(op, {input, constant}, {output}, tflite_options::none());
+    graph.output(output);
+    return writer.serialize();
+}
+
 } // namespace
 
 std::vector<uint8_t> negating() {
@@ -31,26 +46,11 @@ std::vector<uint8_t> resizing(int height, int width) {
 }
 
 std::vector<uint8_t> reshaping(std::vector<int32_t> shape) {
-    TfliteModelWriter writer;
-    GraphBuilder graph(writer);
-    const int input = graph.input({1, kSide, kSide, 3});
-    const int32_t rank = static_cast<int32_t>(shape.size());
-    const int newShape = graph.constantInt32({rank}, shape);
-    const int output = writer.addTensor({std::move(shape), TensorType::Float32});
-    writer.addOperator(BuiltinOp::Reshape, {input, newShape}, {output}, tflite_options::none());
-    graph.output(output);
-    return writer.serialize();
+    return rearranging(BuiltinOp::Reshape, shape, shape);
 }
 
 std::vector<uint8_t> channelsFirst() {
-    TfliteModelWriter writer;
-    GraphBuilder graph(writer);
-    const int input = graph.input({1, kSide, kSide, 3});
-    const int order = graph.constantInt32({4}, {0, 3, 1, 2});
-    const int output = writer.addTensor({{1, 3, kSide, kSide}, TensorType::Float32});
-    writer.addOperator(BuiltinOp::Transpose, {input, order}, {output}, tflite_options::none());
-    graph.output(output);
-    return writer.serialize();
+    return rearranging(BuiltinOp::Transpose, {0, 3, 1, 2}, {1, 3, kSide, kSide});
 }
 
 std::vector<uint8_t> casting() {
