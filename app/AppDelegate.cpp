@@ -2,7 +2,7 @@
 
 #include "app/Globals.h"
 #include "common/CommonUtils.h"
-#include "platform/ads/GADMobileAds.h"
+#include "platform/ads/AdvertisingService.h"
 #include "platform/hud/ProgressHUD.h"
 #include "platform/ui/app/UISceneSession.h"
 #include "platform/ui/controllers/UINavigationBar.h"
@@ -24,7 +24,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(const std::shared_ptr<UIApplicat
     createFoldersOnFirstRun();
     setWindow(UIWindow::make(UIScreen::mainScreen()->bounds()));
     applyProgressHUDDefaults();
-    GADMobileAds::sharedInstance()->startWithCompletionHandler(nullptr);
+    AdvertisingService::sharedInstance()->start();
     return true;
 }
 

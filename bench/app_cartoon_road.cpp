@@ -22,7 +22,7 @@
 
 namespace {
 
-// A test photo scaled up to a phone camera's size.
+// A test photo scaled up to a full camera frame (4032 x 3024).
 std::shared_ptr<UIImage> cameraPhoto() {
     const auto source = test_data::orientationPhoto("Landscape_1");
     return UIImage::imageWithCGImage(resizedCGImage(source->CGImage(), 4032, 3024));

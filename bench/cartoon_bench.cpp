@@ -23,7 +23,7 @@ std::string bundlePath() {
     return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bundle").string();
 }
 
-// A test photo scaled up to a phone camera's size.
+// A test photo scaled up to a full camera frame (4032 x 3024).
 const std::shared_ptr<UIImage>& photo() {
     static const auto image = [] {
         const auto source = test_data::orientationPhoto("Landscape_1");

@@ -1,4 +1,4 @@
-// Redraw cost of the phone screen and the idle window's appetite for CPU.
+// Redraw cost of the application's screen and the idle window's appetite for CPU.
 //
 //   bench_ui_redraw --benchmark_filter=FullRedraw|CollectionScroll
 //   bench_ui_redraw --benchmark_filter=IdleWindow   (starts its own Xvfb when DISPLAY is unset)

@@ -1,18 +1,13 @@
 #include "cartoon/EditScreen.h"
 
-#include "app/Globals.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/graphics/CGContext.h"
 #include "platform/graphics/UIGraphics.h"
 #include "platform/hud/ProgressHUD.h"
-#include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/storyboard/StoryboardRegistration.h"
-#include "platform/ui/storyboard/UIStoryboardSegue.h"
-#include "works/PreviewScreen.h"
 #include "works/WorkFile.h"
 
 #include <cmath>
-#include <iostream>
 
 namespace {
 
@@ -76,12 +71,6 @@ void EditScreen::btnBlackWhite(Id) {
     showSelectedImage();
 }
 
-void EditScreen::prepareForSegue(const std::shared_ptr<UIStoryboardSegue>& segue, Id) {
-    if (segue->identifier() != "segue_preview") return;
-    auto preview = std::dynamic_pointer_cast<PreviewScreen>(segue->destinationViewController());
-    if (preview) preview->previeImage = previeImage;
-}
-
 void EditScreen::modelDidFinishLoading() {}
 
 void EditScreen::modelDidFailProcessing() {
@@ -100,24 +89,7 @@ void EditScreen::saveWorkImage() {
     auto imageView = ivImage.lock();
     std::shared_ptr<UIImage> image = imageView ? imageView->image() : nullptr;
     if (!image) return ProgressHUD::showError(kSaveFailureText);
-    const WorkFileResult result = writeWorkFile(image);
-    switch (result.outcome) {
-    case WorkFileResult::Outcome::NoData:
-        return;
-    case WorkFileResult::Outcome::WriteFailed:
-        std::cout << result.error.localizedDescription << std::endl;
-        return ProgressHUD::showError(kSaveFailureText);
-    case WorkFileResult::Outcome::Written:
-        isFromHistory = false;
-        previeImage = image;
-        isBackPress = false;
-        return navigateOn();
-    }
-}
-
-void EditScreen::navigateOn() {
-    if (!isBackPress) return performSegueWithIdentifier("segue_preview", nullptr);
-    if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
+    saveWorkAndPreview(image);
 }
 
 std::shared_ptr<UIImage> EditScreen::mirrorImage(const std::shared_ptr<UIImage>& image) {

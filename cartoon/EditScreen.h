@@ -2,8 +2,8 @@
 
 #include "cartoon/CartoonGanModel.h"
 #include "cartoon/CartoonGanModelDelegate.h"
+#include "common/EditorScreen.h"
 #include "platform/graphics/UIImage.h"
-#include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/views/UIImageView.h"
 
 #include <memory>
@@ -11,7 +11,7 @@
 // The cartoon editor: shows one photo, turns it into a cartoon, mirrors it or makes it black
 // and white (each step works on the result of the one before), then stores the result as a
 // work and opens it on the preview.
-class EditScreen : public UIViewController, public CartoonGanModelDelegate {
+class EditScreen : public EditorScreen, public CartoonGanModelDelegate {
 public:
     static void registerWithStoryboard();
 
@@ -19,10 +19,6 @@ public:
     std::shared_ptr<UIImage> selectedImage = UIImage::make();
     // This screen's own runner; it holds the screen only weakly.
     const std::shared_ptr<CartoonGanModel> model = CartoonGanModel::make();
-    // The picture just stored, for the preview.
-    std::shared_ptr<UIImage> previeImage = UIImage::make();
-    // Which way navigateOn leaves: back (pop) or on to the preview.
-    bool isBackPress = false;
     std::weak_ptr<UIImageView> ivImage;
 
     void viewDidLoad() override;
@@ -31,7 +27,6 @@ public:
     void btnCartoon(Id sender);
     void btnMirror(Id sender);
     void btnBlackWhite(Id sender);
-    void prepareForSegue(const std::shared_ptr<UIStoryboardSegue>& segue, Id sender) override;
 
     void modelDidFinishLoading() override;
     void modelDidFailProcessing() override;
@@ -44,7 +39,6 @@ public:
 
 private:
     void saveWorkImage();
-    void navigateOn();
     void showSelectedImage();
     std::shared_ptr<EditScreen> self();
 };

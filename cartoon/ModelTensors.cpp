@@ -15,6 +15,18 @@ bool hasImageShape(const TfLiteTensor* tensor, int width, int height) {
            TfLiteTensorDim(tensor, dims - 1) == 3;
 }
 
+// Values read pixel after pixel, red, green and blue together: either the tensor is flat (no more
+// than one dimension other than 1) or its last dimension holds the three colours. A channels-first
+// [1, 3, h, w] output would otherwise be read as a scrambled picture.
+bool hasPixelOrder(const TfLiteTensor* tensor) {
+    const int dims = TfLiteTensorNumDims(tensor);
+    if (dims < 1) return false;
+    int notOne = 0;
+    for (int i = 0; i < dims; ++i)
+        notOne += TfLiteTensorDim(tensor, i) != 1 ? 1 : 0;
+    return notOne <= 1 || TfLiteTensorDim(tensor, dims - 1) == 3;
+}
+
 } // namespace
 
 size_t ModelTensors::valueBytes() const {
@@ -36,7 +48,7 @@ bool ModelTensors::copyInput(std::span<const uint8_t> bytes) const {
 std::optional<std::vector<uint8_t>> ModelTensors::readOutput() const {
     if (TfLiteInterpreterGetOutputTensorCount(interpreter_) < 1) return std::nullopt;
     const TfLiteTensor* tensor = TfLiteInterpreterGetOutputTensor(interpreter_, 0);
-    if (!tensor) return std::nullopt;
+    if (!tensor || !hasPixelOrder(tensor)) return std::nullopt;
     const auto* data = static_cast<const uint8_t*>(TfLiteTensorData(tensor));
     if (!data || TfLiteTensorType(tensor) != kTfLiteFloat32) return std::nullopt;
     const size_t size = TfLiteTensorByteSize(tensor);

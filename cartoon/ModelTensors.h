@@ -17,7 +17,8 @@ public:
     // False when input tensor 0 is missing, of another shape, type or byte size, unallocated, or
     // refuses the copy.
     bool copyInput(std::span<const uint8_t> bytes) const;
-    // Every byte of output tensor 0; none when it is missing, empty, not float32 or short.
+    // Every byte of output tensor 0; none when it is missing, empty, not float32, short, or not in
+    // pixel order (flat, or the three colours as its last dimension).
     std::optional<std::vector<uint8_t>> readOutput() const;
 
 private:

@@ -7,7 +7,8 @@
 #include <variant>
 
 // What a platform call gives back when it can fail: its value, or an NSError saying why. The one way
-// internal platform APIs report failure; the phone-style signatures keep their own shapes.
+// internal platform APIs report failure; the calls that the application's screens make by name
+// (UIImageJPEGRepresentation and the like) keep their own shapes.
 template <class T>
 class [[nodiscard]] Result {
 public:

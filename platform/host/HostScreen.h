@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-// The backing store of the phone screen (points x scale pixels, Cairo ARGB32) and the knowledge
+// The backing store of the screen (points x scale pixels, Cairo ARGB32) and the knowledge
 // of whether it is out of date. Both hosts draw the key window through it; the window host then
 // copies the pixels to its texture, the headless host hands them to tests.
 class HostScreen {

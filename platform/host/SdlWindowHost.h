@@ -10,14 +10,14 @@
 #include <optional>
 #include <string>
 
-// The desktop window: shows the phone screen, feeds it mouse, wheel and touch input, and runs
+// The desktop window: shows the application's screen, feeds it mouse, wheel and touch input, and runs
 // the main queue. It sleeps in SDL until input arrives, the next main-queue deadline is due, or
 // another thread queues main work; it redraws only when a view asked for it.
 class SdlWindowHost {
 public:
     struct Result;
 
-    // Opens the window (SDL video must be available). The window is the phone screen scaled to
+    // Opens the window (SDL video must be available). The window is the screen scaled to
     // fit the display; windowScale overrides that (1 = 390 x 844).
     static Result create(std::optional<double> windowScale = std::nullopt);
     ~SdlWindowHost();

@@ -68,7 +68,7 @@ void ProgressHUDPresenter::reset() {
 void ProgressHUDPresenter::attachToKeyWindow() {
     auto window = UIApplication::sharedApplication()->keyWindow();
     if (!window) return; // nothing on screen to cover; the state still counts
-    if (!view_) view_ = std::make_shared<ProgressHUDView>(window->bounds());
+    if (!view_) view_ = ProgressHUDView::make(window->bounds());
     // Always on top, also above what was presented since the last show.
     if (view_->superview() == window) {
         window->bringSubviewToFront(*view_);

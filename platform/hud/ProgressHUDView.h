@@ -3,7 +3,11 @@
 #include "platform/hud/ProgressHUDStyle.h"
 #include "platform/ui/views/UIView.h"
 
+#include <memory>
 #include <string>
+
+class ProgressHUDMarkView;
+class UILabel;
 
 // The overlay's view: it covers the whole window; a rounded card in the middle holds a spinner
 // or a mark and the text. With the gradient mask the screen around the card is dimmed and every
@@ -11,6 +15,8 @@
 class ProgressHUDView : public UIView {
 public:
     using UIView::UIView;
+    // Subviews join a view only once it is owned by a shared_ptr: build through make().
+    static std::shared_ptr<ProgressHUDView> make(const CGRect& frame);
 
     void configure(ProgressHUDMode mode, std::string text, ProgressHUDStyle style, ProgressHUDMaskType mask);
     // The spinner's turn, in radians.
@@ -25,23 +31,18 @@ public:
     void touchesEnded(const UITouchSet&, const UIEvent&) override {}
     void touchesCancelled(const UITouchSet&, const UIEvent&) override {}
 
+    void layoutSubviews() override;
+    // The gradient mask, when there is one; the card and its contents are subviews.
     void drawContent(cairo_t* cr, const CGRect& bounds) override;
 
 private:
-    CGSize textSize() const;
-    void drawMask(cairo_t* cr, const CGRect& bounds) const;
-    void drawCard(cairo_t* cr, const CGRect& card) const;
-    void drawSpinner(cairo_t* cr, CGPoint center) const;
-    // The circle around the error and info marks; leaves the round stroke set for the mark.
-    void drawMarkRing(cairo_t* cr, CGPoint center) const;
-    void drawErrorMark(cairo_t* cr, CGPoint center) const;
-    void drawInfoMark(cairo_t* cr, CGPoint center) const;
-    void drawText(cairo_t* cr, const CGRect& card) const;
-    void setForeground(cairo_t* cr, double alpha = 1.0) const;
+    void addParts();
+    void applyStyle();
 
     ProgressHUDMode mode_ = ProgressHUDMode::Hidden;
-    std::string text_;
     ProgressHUDStyle style_ = ProgressHUDStyle::Dark;
     ProgressHUDMaskType mask_ = ProgressHUDMaskType::None;
-    double spinnerAngle_ = 0;
+    std::shared_ptr<UIView> card_;
+    std::shared_ptr<ProgressHUDMarkView> mark_;
+    std::shared_ptr<UILabel> label_;
 };

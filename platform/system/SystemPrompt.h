@@ -6,7 +6,7 @@
 #include <optional>
 
 // Asks the user for a protected service once. The answer is kept in the PrivacyStore; later
-// requests get the kept answer without asking again, as on the phone (a refusal is changed
+// requests get the kept answer without asking again (a refusal is changed
 // only in the settings sheet).
 class SystemPrompt {
 public:

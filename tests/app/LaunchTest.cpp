@@ -3,7 +3,7 @@
 #include "app/Globals.h"
 #include "app/HomeScreen.h"
 #include "app/ViewController.h"
-#include "platform/ads/GADMobileAds.h"
+#include "platform/ads/AdvertisingService.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
@@ -43,7 +43,7 @@ TEST_F(AppTest, LaunchSetsTheBarLookTheOverlayAndTheAdvertisingStandIn) {
         EXPECT_EQ(look.titleTextAttributes().font->pointSize(), 18);
     }
     EXPECT_EQ(bar->tintColor(), UIColor::blackColor());
-    EXPECT_TRUE(GADMobileAds::sharedInstance()->isStarted());
+    EXPECT_TRUE(AdvertisingService::sharedInstance()->isStarted());
     auto delegate = std::dynamic_pointer_cast<AppDelegate>(UIApplication::sharedApplication()->delegate());
     ASSERT_TRUE(delegate);
     ASSERT_TRUE(delegate->window());

@@ -6,6 +6,7 @@
 #include "platform/system/PrivacyStore.h"
 #include "platform/ui/controllers/UIActivityViewController.h"
 #include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controls/UIControl.h"
 #include "works/WorkFile.h"
 
 #include <filesystem>
@@ -87,6 +88,26 @@ TEST_F(PreviewTest, SaveToThePhotoLibraryReportsWhatHappened) {
         settle();
         EXPECT_TRUE(previewScreen());
     }
+}
+
+// Both taps land before the first write has reported: two pictures in the album, and the
+// result shown twice, one alert after the other.
+TEST_F(PreviewTest, TwoQuickSavesWriteTwiceAndReportTwice) {
+    PrivacyStore::forCurrentUser().setStatus(PrivacyService::Photos, PrivacyAuthorizationStatus::Authorized);
+    auto save = app->controlWithAction("btnSave:");
+    ASSERT_TRUE(save);
+    save->sendActionsForControlEvents(UIControlEventTouchUpInside);
+    save->sendActionsForControlEvents(UIControlEventTouchUpInside);
+    settle();
+    EXPECT_EQ(filesIn(albumPath()).size(), 2u);
+    for (int shown = 0; shown < 2; ++shown) {
+        SCOPED_TRACE(shown);
+        EXPECT_EQ(app->alertTitle(), "Success");
+        ASSERT_TRUE(app->tapAlertAction("OK"));
+        settle();
+    }
+    EXPECT_EQ(app->alertTitle(), std::nullopt);
+    EXPECT_TRUE(previewScreen());
 }
 
 TEST_F(PreviewTest, ShareOffersThePreviewedPicture) {

@@ -144,10 +144,10 @@ TEST_F(CartoonGanModelTest, TwoRequestsGiveTwoReportsInOrder) {
     EXPECT_EQ(reports[2].image->size().width, 60);
 }
 
-// Models whose first input or output is not 512 x 512 RGB float32, or whose tensors could not be
-// allocated, are refused; the library alone
-// would run them on stale or misread data. Each refused model has an output that would otherwise
-// make a picture, so a runner that invoked it anyway would report success.
+// Models whose first input or output is not 512 x 512 RGB float32 in pixel order (the colours
+// last, or flat), or whose tensors could not be allocated, are refused; the library alone would
+// run them on stale or misread data. Each refused model has an output that would otherwise make a
+// picture, so a runner that invoked it anyway would report success.
 TEST_F(CartoonGanModelTest, RefusesModelsOutsideTheContract) {
     struct Case {
         const char* name;
@@ -165,6 +165,9 @@ TEST_F(CartoonGanModelTest, RefusesModelsOutsideTheContract) {
         {"output one column short", tiny_models::resizing(512, 511), Kind::Failed},
         {"output int32", tiny_models::casting(), Kind::Failed},
         {"output one column more", tiny_models::resizing(512, 513), Kind::Finished},
+        {"output channels first", tiny_models::channelsFirst(), Kind::Failed},
+        {"output 1x3x512x512 by reshape", tiny_models::reshaping({1, 3, 512, 512}), Kind::Failed},
+        {"output flat", tiny_models::reshaping({1, 512 * 512 * 3}), Kind::Finished},
         {"tensors not allocated", tiny_models::unallocatable(), Kind::Failed},
     };
     for (const auto& c : cases) {

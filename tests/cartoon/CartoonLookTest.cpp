@@ -5,6 +5,7 @@
 #include "tests/cartoon/LookMeasures.h"
 #include "tests/cartoon/RecordingDelegate.h"
 #include "tests/cartoon/TestImages.h"
+#include "tests/support/CaseNames.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -41,6 +42,6 @@ TEST_P(CartoonLook, FlattensColoursAndDrawsDarkOutlines) {
     EXPECT_GT(look.darkNearEdges, 5 * look.darkElsewhere);
 }
 
-INSTANTIATE_TEST_SUITE_P(Photos, CartoonLook, testing::Values("Landscape_1", "Portrait_1"));
+INSTANTIATE_TEST_SUITE_P(Photos, CartoonLook, testing::Values("Landscape_1", "Portrait_1"), CaseName());
 
 } // namespace

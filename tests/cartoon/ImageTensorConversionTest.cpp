@@ -1,6 +1,7 @@
 #include "cartoon/ImageTensorConversion.h"
 
 #include "tests/cartoon/TestImages.h"
+#include "tests/support/CaseNames.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ TEST_P(OrientationTable, InputShowsThePhotoAsDisplayed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Photos, OrientationTable, testing::Values("Landscape", "Portrait"));
+INSTANTIATE_TEST_SUITE_P(Photos, OrientationTable, testing::Values("Landscape", "Portrait"), CaseName());
 
 TEST(ImageToInputData, DrawsOrientationsAboveSevenAsStored) {
     const auto photo = test_images::photo("Landscape_1");

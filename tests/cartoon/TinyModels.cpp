@@ -13,6 +13,21 @@ using tflite_schema::TensorType;
 
 constexpr int kSide = 512;
 
+// The input's values moved into another shape by one operator whose second input is an int32
+// vector (a shape, a permutation).
+std::vector<uint8_t> rearranging(BuiltinOp op, std::vector<int32_t> argument,
+                                 std::vector<int32_t> outputShape) {
+    TfliteModelWriter writer;
+    GraphBuilder graph(writer);
+    const int input = graph.input({1, kSide, kSide, 3});
+    const int32_t length = static_cast<int32_t>(argument.size());
+    const int constant = graph.constantInt32({length}, argument);
+    const int output = writer.addTensor({std::move(outputShape), TensorType::Float32});
+    writer.addOperator(op, {input, constant}, {output}, tflite_options::none());
+    graph.output(output);
+    return writer.serialize();
+}
+
 } // namespace
 
 std::vector<uint8_t> negating() {
@@ -28,6 +43,14 @@ std::vector<uint8_t> resizing(int height, int width) {
     GraphBuilder graph(writer);
     graph.output(graph.resizeBilinear(graph.input({1, kSide, kSide, 3}), height, width));
     return writer.serialize();
+}
+
+std::vector<uint8_t> reshaping(std::vector<int32_t> shape) {
+    return rearranging(BuiltinOp::Reshape, shape, shape);
+}
+
+std::vector<uint8_t> channelsFirst() {
+    return rearranging(BuiltinOp::Transpose, {0, 3, 1, 2}, {1, 3, kSide, kSide});
 }
 
 std::vector<uint8_t> casting() {

@@ -2,6 +2,7 @@
 
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/ui/controllers/PresentationController.h"
+#include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/storyboard/StoryboardDocument.h"
@@ -101,7 +102,12 @@ void UIViewController::presentViewController(std::shared_ptr<UIViewController> c
                                              std::function<void()> completion) {
     if (!controller) return;
     if (presented_) {
-        // As the platform does: one presentation at a time from one controller.
+        // Every alert is a message the user must see; anything else (a second picker from a
+        // double tap) is refused.
+        if (std::dynamic_pointer_cast<UIAlertController>(controller)) {
+            waitingAlerts_.push_back({std::move(controller), animated, std::move(completion)});
+            return;
+        }
         std::fprintf(stderr, "UIViewController: already presenting a controller; the new one is not shown\n");
         return;
     }
@@ -117,8 +123,11 @@ void UIViewController::dismissViewControllerAnimated(bool animated, std::functio
         if (presented_->presentedViewController()) presented_->dismissViewControllerAnimated(false);
         std::weak_ptr<UIViewController> weak = std::static_pointer_cast<UIViewController>(shared_from_this());
         presentation_->dismiss(animated, [weak, completion = std::move(completion)] {
-            if (auto self = weak.lock()) self->finishDismissal();
+            auto self = weak.lock();
+            if (self) self->finishDismissal();
             if (completion) completion();
+            // After the completion, which may present something of its own.
+            if (self) self->presentNextWaitingAlert();
         });
         return;
     }
@@ -131,6 +140,13 @@ void UIViewController::finishDismissal() {
     if (presented_) presented_->presenting_.reset();
     presented_.reset();
     presentation_.reset();
+}
+
+void UIViewController::presentNextWaitingAlert() {
+    if (presented_ || waitingAlerts_.empty()) return;
+    WaitingPresentation next = std::move(waitingAlerts_.front());
+    waitingAlerts_.pop_front();
+    presentViewController(std::move(next.controller), next.animated, std::move(next.completion));
 }
 
 void UIViewController::installAsRootOf(const std::shared_ptr<UIView>& container) {

@@ -3,6 +3,7 @@
 #include "platform/foundation/NSObject.h"
 #include "platform/ui/views/UIView.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,7 +66,9 @@ public:
     virtual void prepareForSegue(const std::shared_ptr<UIStoryboardSegue>& /*segue*/, Id /*sender*/) {}
 
     // Shows the controller over the whole screen. The completion runs on the main queue
-    // once the presentation has finished.
+    // once the presentation has finished. One presentation at a time: an alert that comes while
+    // this controller presents something waits and is shown once that has gone, in the order
+    // the alerts came; any other controller is refused.
     void presentViewController(std::shared_ptr<UIViewController> controller, bool animated,
                                std::function<void()> completion = nullptr);
     // Dismisses what this controller presented, or, when it presented nothing, this
@@ -92,7 +95,13 @@ protected:
 
 private:
     enum class Appearance { Disappeared, Appearing, Appeared, Disappearing };
+    struct WaitingPresentation {
+        std::shared_ptr<UIViewController> controller;
+        bool animated;
+        std::function<void()> completion;
+    };
     void finishDismissal();
+    void presentNextWaitingAlert();
 
     std::shared_ptr<UIView> view_;
     bool loadingView_ = false;
@@ -106,5 +115,6 @@ private:
     std::shared_ptr<UIViewController> presented_;
     std::weak_ptr<UIViewController> presenting_;
     std::shared_ptr<PresentationController> presentation_; // of presented_
+    std::deque<WaitingPresentation> waitingAlerts_;
     UIModalTransitionStyle modalTransitionStyle_ = UIModalTransitionStyle::CoverVertical;
 };

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-// The phone screen that the hosts show: 390 x 844 points at two pixels per point.
+// The screen that the hosts show: 390 x 844 points at two pixels per point.
 class UIScreen : public NSObject {
 public:
     static std::shared_ptr<UIScreen> mainScreen();

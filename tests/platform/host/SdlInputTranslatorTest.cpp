@@ -1,12 +1,14 @@
 #include "platform/host/SdlInputTranslator.h"
 
+#include "tests/support/CaseNames.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The window at half the phone's size: window coordinates double into points.
+// The window at half the screen's size: window coordinates double into points.
 constexpr CGSize kWindow{195, 422};
 constexpr CGSize kScreen{390, 844};
 constexpr SDL_TouchID kTouchScreen = 7;
@@ -166,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
              {multigesture(kTouchPad, 0.1f, 0.1f, 0.5f, 0.5f, 1)},
              KMOD_NONE,
              {}}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(SdlInputTranslator, FollowsAResizedWindow) {
     SdlInputTranslator translator(kWindow, kScreen, fakeDevices);

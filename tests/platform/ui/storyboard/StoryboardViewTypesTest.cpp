@@ -1,7 +1,8 @@
 #include "platform/ui/storyboard/StoryboardLoader.h"
 #include "platform/ui/storyboard/ViewRegistration.h"
 #include "tests/platform/ui/support/TestBadgeView.h"
-#include "tests/platform/ui/support/test_controllers_support.h"
+#include "tests/support/CaseNames.h"
+#include "tests/platform/ui/support/ControllersTestSupport.h"
 
 #include <string>
 
@@ -141,7 +142,6 @@ TEST_P(StoryboardPlacedErrorTest, NamesFileLineColumnAndPlace) {
     EXPECT_EQ(loaded.error, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Storyboard, StoryboardPlacedErrorTest, ::testing::ValuesIn(kPlacedErrors),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Storyboard, StoryboardPlacedErrorTest, ::testing::ValuesIn(kPlacedErrors), CaseName());
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationItem.h"
-#include "tests/platform/ui/support/test_controllers_support.h"
+#include "tests/platform/ui/support/ControllersTestSupport.h"
 
 using namespace controllertest;
 

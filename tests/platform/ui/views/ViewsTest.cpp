@@ -1,5 +1,6 @@
 // The view tree: geometry, autoresizing, hierarchy, coordinates, hit testing and layout.
 #include "platform/ui/views/UIView.h"
+#include "tests/support/CaseNames.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         AutoresizeCase{"BothVerticalMargins",
                        UIViewAutoresizingFlexibleTopMargin | UIViewAutoresizingFlexibleBottomMargin,
                        CGRectMake(10, 10 + 80.0 * 10 / 80, 30, 20)}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 TEST(ViewAutoresizing, OnlyWhenTheSuperviewAllowsIt) {
     auto parent = UIView::make(CGRectMake(0, 0, 100, 100));
@@ -232,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Points, HitTesting,
                                            HitCase{"ChildInsideParent", {45, 310}, "outside"},
                                            HitCase{"ChildOutsideParent", {70, 310}, "root"},
                                            HitCase{"OffRoot", {500, 10}, ""}),
-                         [](const auto& info) { return info.param.name; });
+                         CaseName());
 
 class LayoutCounter : public UIView {
 public:

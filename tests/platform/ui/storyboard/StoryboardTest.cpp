@@ -1,7 +1,8 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/storyboard/StoryboardLoader.h"
-#include "tests/platform/ui/support/test_controllers_support.h"
+#include "tests/platform/ui/support/ControllersTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 #include <string>
 
@@ -187,8 +188,7 @@ TEST_P(StoryboardLoadErrorTest, FailsWithOneMessageNamingFileAndPlace) {
     EXPECT_EQ(loaded.error.find('\n'), std::string::npos) << loaded.error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Storyboard, StoryboardLoadErrorTest, ::testing::ValuesIn(kLoadErrors),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Storyboard, StoryboardLoadErrorTest, ::testing::ValuesIn(kLoadErrors), CaseName());
 
 TEST(StoryboardLoaderTest, StoryboardMissingFromTheBundleEndsTheProcess) {
     std::string previous = Bundle::mainBundle().bundlePath();

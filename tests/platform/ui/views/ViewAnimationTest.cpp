@@ -1,5 +1,6 @@
 // View animations driven by the dispatch clock.
-#include "tests/platform/ui/support/test_views_support.h"
+#include "tests/platform/ui/support/ViewsTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -93,7 +94,7 @@ TEST_P(InstantAnimation, EndsWithoutTimePassing) {
 INSTANTIATE_TEST_SUITE_P(Ways, InstantAnimation,
                          ::testing::Values(InstantCase{"ZeroDuration", 0, true},
                                            InstantCase{"AnimationsOff", 0.5, false}),
-                         [](const auto& info) { return info.param.name; });
+                         CaseName());
 
 TEST_F(ViewAnimation, AnimationKeepsItsViewAliveUntilItEnds) {
     auto view = UIView::make(CGRectMake(0, 0, 10, 10));

@@ -3,7 +3,7 @@
 #include "platform/ui/controllers/UIActivityViewController.h"
 #include "platform/ui/controllers/UIActivityViewControllerServices.h"
 #include "platform/ui/controllers/UIAlertController.h"
-#include "tests/platform/ui/support/test_controllers_support.h"
+#include "tests/platform/ui/support/ControllersTestSupport.h"
 
 #include <filesystem>
 
@@ -100,6 +100,50 @@ TEST_F(AlertTest, SuccessiveAlertsRunTheirHandlersInOrder) {
         EXPECT_EQ(home_->presentedViewController(), nullptr);
     }
     EXPECT_EQ(handled, (std::vector<std::string>{"Yes", "Yes"})); // "No" has no handler
+}
+
+// Two quick saves report twice: an alert that comes while another is up is shown after it,
+// each in turn, and each one's handler still runs.
+TEST_F(AlertTest, AlertsThatComeWhileOneIsUpWaitTheirTurn) {
+    std::vector<std::string> handled;
+    std::vector<std::shared_ptr<UIAlertController>> alerts;
+    for (int i = 0; i < 3; ++i) {
+        alerts.push_back(makeAlert(handled));
+        home_->presentViewController(alerts.back(), true);
+    }
+    for (const auto& alert : alerts) {
+        advance(0.5);
+        ASSERT_EQ(home_->presentedViewController(), alert);
+        for (const auto& other : alerts)
+            EXPECT_EQ(other->isViewLoaded() && other->view()->isDescendantOfView(*root_), other == alert);
+        tap(buttonTitled(alert->view(), "Yes"));
+    }
+    advance(0.5);
+    EXPECT_EQ(home_->presentedViewController(), nullptr);
+    EXPECT_EQ(handled, (std::vector<std::string>{"Yes", "Yes", "Yes"}));
+}
+
+// A double tap must not open a sheet twice: only alerts wait, anything else over a
+// presentation is refused and never shown.
+TEST_F(AlertTest, OtherPresentationsOverAPresentationAreRefused) {
+    std::vector<std::string> handled;
+    auto sheet = std::make_shared<UIViewController>();
+    auto again = std::make_shared<UIViewController>();
+    home_->presentViewController(sheet, false);
+    home_->presentViewController(again, false);
+    runMainQueue();
+    EXPECT_EQ(home_->presentedViewController(), sheet);
+
+    auto alert = makeAlert(handled);
+    home_->dismissViewControllerAnimated(false);
+    runMainQueue();
+    home_->presentViewController(alert, false);
+    home_->presentViewController(again, false);
+    runMainQueue();
+    tap(buttonTitled(alert->view(), "No"));
+    advance(0.5);
+    EXPECT_EQ(home_->presentedViewController(), nullptr);
+    EXPECT_FALSE(again->isViewLoaded());
 }
 
 TEST_F(AlertTest, ManyActionsStack) {

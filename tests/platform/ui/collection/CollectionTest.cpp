@@ -1,4 +1,5 @@
-#include "tests/platform/ui/support/test_controllers_support.h"
+#include "tests/platform/ui/support/ControllersTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 #include <set>
 
@@ -100,8 +101,7 @@ TEST_P(FlowGeometryTest, PlacesItems) {
     EXPECT_NEAR(geometry.contentSize.height, c.expectedContentSize.height, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(FlowLayout, FlowGeometryTest, ::testing::ValuesIn(geometryCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FlowLayout, FlowGeometryTest, ::testing::ValuesIn(geometryCases()), CaseName());
 
 // The grid scene: 390 x 753 with items of 100 x 100, insets and spacing of 10 -> three
 // columns, rows every 110 points, seven rows in view.

@@ -1,4 +1,4 @@
-#include "tests/platform/ui/support/test_controllers_support.h"
+#include "tests/platform/ui/support/ControllersTestSupport.h"
 
 #include "platform/ui/storyboard/StoryboardRegistration.h"
 #include "platform/ui/views/UIScreen.h"

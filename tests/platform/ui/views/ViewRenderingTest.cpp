@@ -1,8 +1,9 @@
 // Drawing view trees: snapshots, clipping, rounding, transforms, alpha and image views.
-#include "platform/graphics/UIGraphics.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UIImageViewSurfaceCache.h"
-#include "tests/platform/ui/support/test_views_support.h"
+#include "platform/ui/views/UIViewSnapshot.h"
+#include "tests/platform/ui/support/ViewsTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -56,12 +57,13 @@ void drawExpectedCard(cairo_t* cr) {
     cairo_fill(cr);
 }
 
-// Copies a UIGraphics context's pixels into a canvas of the same size.
-void copyContext(const CGContextRef& context, Canvas& canvas) {
+// Copies a snapshot's pixels (BGRA, as Cairo keeps them) into a canvas of the same size.
+void copyImage(const CGImage& image, Canvas& canvas) {
+    ASSERT_EQ(image.layout(), CGPixelLayout::BGRA);
+    // Only read: the surface is the paint source.
     cairo_surface_t* source = cairo_image_surface_create_for_data(
-        static_cast<unsigned char*>(CGBitmapContextGetData(context)), CAIRO_FORMAT_ARGB32,
-        int(CGBitmapContextGetWidth(context)), int(CGBitmapContextGetHeight(context)),
-        int(CGBitmapContextGetBytesPerRow(context)));
+        const_cast<uint8_t*>(image.bytes().data()), CAIRO_FORMAT_ARGB32, int(image.width()),
+        int(image.height()), int(image.bytesPerRow()));
     cairo_t* cr = cairo_create(cairo_get_target(canvas.cr()));
     cairo_set_source_surface(cr, source, 0, 0);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -76,11 +78,10 @@ TEST(ViewRendering, SnapshotOfATransformedClippedRoundedTreeMatchesHandDrawing) 
     auto page = UIView::make(CGRectMake(0, 0, 300, 300));
     page->addSubview(card); // the snapshot ignores where the card stands
 
-    UIGraphicsBeginImageContextWithOptions(CGSizeMake(100, 100), false, 2);
-    card->layer().renderInContext(UIGraphicsGetCurrentContext());
+    const auto snapshot = UIViewSnapshotImage(*card);
+    ASSERT_TRUE(snapshot);
     Canvas actual(100, 100, 2);
-    copyContext(UIGraphicsGetCurrentContext(), actual);
-    UIGraphicsEndImageContext();
+    copyImage(*(*snapshot)->CGImage(), actual);
 
     Canvas expected(100, 100, 2);
     drawExpectedCard(expected.cr());
@@ -98,7 +99,35 @@ TEST(ViewRendering, SnapshotOfATransformedClippedRoundedTreeMatchesHandDrawing) 
     EXPECT_EQ(actual.at(99.5, 99.5).a, 0);
 }
 
+// What the editors save: the frame's size in points at the screen's two pixels per point,
+// with transparency where nothing is drawn.
+TEST(ViewRendering, SnapshotIsTheFrameSizeAtTheScreenScale) {
+    auto halves = UIView::make(CGRectMake(5, 7, 30, 20));
+    halves->addSubview(coloredView(CGRectMake(0, 0, 15, 20), UIColor::redColor()));
+    halves->addSubview(coloredView(CGRectMake(15, 0, 15, 10), UIColor::blueColor()));
+    const auto snapshot = UIViewSnapshotImage(*halves);
+    ASSERT_TRUE(snapshot);
+    const auto& image = *snapshot;
+    EXPECT_EQ(image->size(), CGSizeMake(30, 20));
+    EXPECT_EQ(image->scale(), 2);
+    EXPECT_EQ(image->imageOrientation(), UIImageOrientation::Up);
+    ASSERT_TRUE(image->CGImage());
+    ASSERT_EQ(image->CGImage()->width(), 60u);
+    ASSERT_EQ(image->CGImage()->height(), 40u);
+    Canvas pixels(30, 20, 2);
+    copyImage(*image->CGImage(), pixels);
+    EXPECT_TRUE(isRed(pixels.pixel(0, 0)));
+    EXPECT_TRUE(isRed(pixels.pixel(29, 39)));
+    EXPECT_TRUE(isBlue(pixels.pixel(30, 0)));
+    EXPECT_TRUE(isBlue(pixels.pixel(59, 19)));
+    EXPECT_EQ(pixels.pixel(30, 20).a, 0);
+    EXPECT_EQ(pixels.pixel(59, 39).a, 0);
+
+    EXPECT_FALSE(UIViewSnapshotImage(*UIView::make(CGRectMake(0, 0, 0, 20))));
+}
+
 struct EdgeCase {
+    const char* name;
     bool allowsEdgeAntialiasing;
     bool expectsBlend;
 };
@@ -125,7 +154,8 @@ TEST_P(EdgeAntialiasing, TurnedEdgesBlendOnlyWhenAllowed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, EdgeAntialiasing,
-                         ::testing::Values(EdgeCase{false, false}, EdgeCase{true, true}));
+                         ::testing::Values(EdgeCase{"Off", false, false}, EdgeCase{"Allowed", true, true}),
+                         CaseName());
 
 TEST(ViewRendering, AlphaAppliesToTheSubtreeAsOneLayer) {
     auto page = coloredView(CGRectMake(0, 0, 20, 10), UIColor::whiteColor());
@@ -211,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                                UIViewContentMode::Center,
                                false,
                                {{{25, 20}, '0'}, {{32, 20}, 'r'}, {{48, 20}, 'b'}, {{40, 12}, '0'}}}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 struct OrientationCase {
     const char* name;
@@ -242,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OrientationCase{"Left", UIImageOrientation::Left, {5, 18}, {5, 2}},
                       OrientationCase{"LeftMirrored", UIImageOrientation::LeftMirrored, {5, 2}, {5, 18}},
                       OrientationCase{"RightMirrored", UIImageOrientation::RightMirrored, {5, 18}, {5, 2}}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 // One-pixel black and white stripes shrunk tenfold come out grey, not as stripes.
 TEST(ImageViewQuality, DownscalingAveragesInsteadOfSampling) {

@@ -1,7 +1,7 @@
 // Fonts, text layout and labels.
 #include "platform/ui/views/TextRenderer.h"
 #include "platform/ui/views/UILabel.h"
-#include "tests/platform/ui/support/test_views_support.h"
+#include "tests/platform/ui/support/ViewsTestSupport.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -4,7 +4,8 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UISlider.h"
 #include "platform/ui/events/UIEventDispatcher.h"
-#include "tests/platform/ui/support/test_views_support.h"
+#include "tests/platform/ui/support/ViewsTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, ButtonPress,
                                            PressCase{"DragOut", {{30, 30}, {70, 30}}, 0, 1},
                                            PressCase{"OutAndBack", {{30, 30}, {90, 90}, {20, 20}}, 1, 0},
                                            PressCase{"JustOutside", {{30, 30}, {50.5, 30}}, 0, 1}),
-                         [](const auto& info) { return info.param.name; });
+                         CaseName());
 
 TEST_F(ButtonTouches, HighlightedWhilePressedInside) {
     input.touchBegan(1, {30, 30});
@@ -163,6 +164,7 @@ TEST(ButtonLooks, ImageButtonDrawsItsImageAndDimsWhenPressed) {
 }
 
 struct SliderRangeCase {
+    const char* name;
     float minimum, maximum, set, expected;
 };
 
@@ -177,9 +179,12 @@ TEST_P(SliderRange, ValueIsClampedToTheRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SliderRange,
-                         ::testing::Values(SliderRangeCase{0, 25, 2, 2}, SliderRangeCase{0, 25, 30, 25},
-                                           SliderRangeCase{1, 100, 0, 1}, SliderRangeCase{0, 1, 0.8f, 0.8f},
-                                           SliderRangeCase{0, 1, -3, 0}));
+                         ::testing::Values(SliderRangeCase{"Inside", 0, 25, 2, 2},
+                                           SliderRangeCase{"AboveTheMaximum", 0, 25, 30, 25},
+                                           SliderRangeCase{"BelowTheMinimum", 1, 100, 0, 1},
+                                           SliderRangeCase{"Fraction", 0, 1, 0.8f, 0.8f},
+                                           SliderRangeCase{"NegativeBelowZero", 0, 1, -3, 0}),
+                         CaseName());
 
 TEST(SliderRange, NarrowingTheRangeMovesTheValue) {
     auto slider = UISlider::make(CGRectMake(0, 0, 200, 44));

@@ -5,7 +5,8 @@
 #include "platform/ui/events/UIPinchGestureRecognizer.h"
 #include "platform/ui/events/UIRotationGestureRecognizer.h"
 #include "platform/ui/events/UITapGestureRecognizer.h"
-#include "tests/platform/ui/support/test_views_support.h"
+#include "tests/platform/ui/support/ViewsTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -197,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DoubleTap,
                                            TapCase{"TooSlow", 0.4, {200, 200}, 1, 0},
                                            TapCase{"TooFar", 0.1, {215, 200}, 1, 0},
                                            TapCase{"HostDoubleClick", 0.4, {200, 200}, 2, 1}),
-                         [](const auto& info) { return info.param.name; });
+                         CaseName());
 
 TEST_F(Gestures, SingleTapAndDoubleClickEntry) {
     input.touchBegan(1, {200, 200});
