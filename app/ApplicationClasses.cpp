@@ -6,6 +6,9 @@
 #include "app/ViewController.h"
 #include "cartoon/EditScreen.h"
 #include "common/CollectionViewCell.h"
+#include "compose/CollageScreen.h"
+#include "compose/ShapeScreen.h"
+#include "compose/ZoomRotatePanImageView.h"
 #include "platform/ui/app/UIApplicationClassRegistry.h"
 #include "works/PreviewScreen.h"
 
@@ -22,5 +25,8 @@ void registerApplicationClasses() {
         EditScreen::registerWithStoryboard();
         PreviewScreen::registerWithStoryboard();
         CollectionViewCell::registerWithStoryboard();
+        ZoomRotatePanImageView::registerWithStoryboard();
+        CollageScreen::registerWithStoryboard();
+        ShapeScreen::registerWithStoryboard();
     });
 }

@@ -199,6 +199,45 @@ void add(cairo_t* cr) {
     stroke(cr);
 }
 
+void layout(cairo_t* cr) {
+    // Two columns of cells, as a collage splits its area.
+    roundedRectPath(cr, 3, 3, 8, 18, 2);
+    roundedRectPath(cr, 13, 3, 8, 8, 2);
+    roundedRectPath(cr, 13, 13, 8, 8, 2);
+    stroke(cr);
+}
+
+void adjust(cairo_t* cr) {
+    // Two slider tracks with their knobs.
+    line(cr, {{3, 8}, {21, 8}});
+    line(cr, {{3, 16}, {21, 16}});
+    stroke(cr);
+    for (auto [x, y] : {Point{8, 8}, Point{16, 16}}) {
+        // The knob hides the track beneath it.
+        cairo_arc(cr, x, y, 2.8, 0, 2 * M_PI);
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_fill_preserve(cr);
+        cairo_restore(cr);
+        stroke(cr);
+    }
+}
+
+void background(cairo_t* cr) {
+    // Layers: a filled sheet behind an outlined one.
+    polygonPath(cr, {{12, 10}, {21, 14.5}, {12, 19}, {3, 14.5}});
+    setSource(cr, kInk, 0.35);
+    cairo_fill_preserve(cr);
+    setSource(cr, kInk);
+    stroke(cr);
+    polygonPath(cr, {{12, 5}, {21, 9.5}, {12, 14}, {3, 9.5}});
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill_preserve(cr);
+    cairo_restore(cr);
+    stroke(cr);
+}
+
 Canvas drawIcon(void (*draw)(cairo_t*)) {
     Canvas canvas(kPixels, kPixels);
     cairo_t* cr = canvas.cr();
@@ -222,7 +261,8 @@ constexpr Icon kIcons[] = {{"icon_camera", camera},   {"icon_photo", photo},
                            {"icon_home", home},       {"icon_share", share},
                            {"icon_save", save},       {"icon_delete", deleteIcon},
                            {"icon_shuffle", shuffle}, {"icon_check", check},
-                           {"icon_add", add}};
+                           {"icon_add", add},         {"icon_layout", layout},
+                           {"icon_adjust", adjust},   {"icon_background", background}};
 
 } // namespace
 

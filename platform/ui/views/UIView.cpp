@@ -15,6 +15,11 @@ std::function<void()>& redrawHandler() {
     return handler;
 }
 
+// Bounds of zero or negative extent (a layout that ran out of room) hold nothing to draw.
+bool holdsNoArea(const CGRect& bounds) {
+    return !(bounds.size.width > 0 && bounds.size.height > 0);
+}
+
 CGAffineTransform boundsToSuperview(const UIViewAnimatableValues& v) {
     const CGFloat midX = CGRectGetMidX(v.bounds), midY = CGRectGetMidY(v.bounds);
     auto t = CGAffineTransformConcat(CGAffineTransformMakeTranslation(-midX, -midY), v.transform);
@@ -378,6 +383,7 @@ void UIView::renderSubtree(cairo_t* cr, bool asRoot) {
     if (hidden_) return;
     const UIViewAnimatableValues values = presentationValues();
     if (values.alpha <= 0) return;
+    if (clipsToBounds_ && holdsNoArea(values.bounds)) return;
     cairo_save(cr);
     if (asRoot) {
         cairo_translate(cr, -values.bounds.origin.x, -values.bounds.origin.y);
@@ -398,6 +404,7 @@ void UIView::renderSubtree(cairo_t* cr, bool asRoot) {
 }
 
 void UIView::renderOwnLayer(cairo_t* cr, const UIViewAnimatableValues& values) {
+    if (holdsNoArea(values.bounds)) return;
     const CGFloat radius = layer_.cornerRadius();
     // Rounded corners are always smooth; straight edges follow the layer's setting.
     cairo_set_antialias(cr, radius > 0 || layer_.allowsEdgeAntialiasing() ? CAIRO_ANTIALIAS_DEFAULT
