@@ -2,11 +2,13 @@
 // paper-like textures, all in a light, friendly palette that photos sit well on.
 
 #include "tools/make_assets/Asset.h"
+#include "tools/make_assets/Geometry.h"
 #include "tools/make_assets/Painters.h"
 #include "tools/make_assets/Patterns.h"
 #include "tools/make_assets/Pixels.h"
 #include "tools/make_assets/Textures.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -17,6 +19,34 @@ using Painter = void (*)(Canvas&);
 
 template <uint32_t Color> void solid(Canvas& c) {
     paintSolid(c, hex(Color));
+}
+
+// The first entry of the background list opens the user's photos instead: its picture is a
+// photo with a plus, not a background.
+void fromPhotos(Canvas& c) {
+    paintSolid(c, hex(0xE9EDF3));
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_scale(cr, kSize / 24.0, kSize / 24.0);
+    setSource(cr, hex(0x3A3F4B));
+    roundedRectPath(cr, 5, 6.5, 12, 10, 2);
+    cairo_move_to(cr, 5.6, 15);
+    cairo_line_to(cr, 9, 11.4);
+    cairo_line_to(cr, 12, 14.4);
+    cairo_line_to(cr, 13.6, 12.8);
+    cairo_line_to(cr, 16.4, 15.6);
+    strokeRound(cr, 1.0);
+    cairo_arc(cr, 13.6, 9.4, 1.1, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_arc(cr, 17.5, 16.5, 3.6, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_move_to(cr, 17.5, 14.6);
+    cairo_line_to(cr, 17.5, 18.4);
+    cairo_move_to(cr, 15.6, 16.5);
+    cairo_line_to(cr, 19.4, 16.5);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    strokeRound(cr, 1.0);
+    cairo_restore(cr);
 }
 
 void peach(Canvas& c) {
@@ -116,7 +146,7 @@ template <Painter paint> void grained(Canvas& c) {
     addGrain(c, 2.0, 99);
 }
 
-constexpr Painter kBackgrounds[] = {solid<0xFFFFFF>, solid<0xF7F2EA>,
+constexpr Painter kBackgrounds[] = {fromPhotos,      solid<0xF7F2EA>,
                                     solid<0x2B2D33>, solid<0xF7D6DC>,
                                     solid<0xCDEBDD>, solid<0xCFE3F5>,
                                     solid<0xDDD4F0>, solid<0xFBEBB5>,

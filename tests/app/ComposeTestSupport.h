@@ -1,0 +1,36 @@
+#pragma once
+
+#include "AppTestSupport.h"
+#include "platform/ui/collection/UICollectionView.h"
+#include "platform/ui/storyboard/UIStoryboard.h"
+
+#include <string>
+#include <vector>
+
+// The composition screens opened on the home screen's navigation stack with photos handed
+// over as the photo picker hands them.
+class ComposeTest : public AppTest {
+protected:
+    // Count photos of the shared test data, taken in turn.
+    static std::vector<std::shared_ptr<UIImage>> photos(size_t count);
+    // The same photos fitted into 75 x 75 pixels, as the picker hands them to the shape screen.
+    static std::vector<std::shared_ptr<UIImage>> smallPhotos(size_t count);
+
+    // Makes the storyboard scene, gives it the photos and pushes it from the home screen.
+    template <class Screen>
+    std::shared_ptr<Screen> open(const std::string& scene, std::vector<std::shared_ptr<UIImage>> images) {
+        waitForHome();
+        auto screen = std::dynamic_pointer_cast<Screen>(
+            navigation()->topViewController()->storyboard()->instantiateViewControllerWithIdentifier(scene));
+        if (!screen) return nullptr;
+        screen->arrOfSelectedImages = std::move(images);
+        navigation()->pushViewController(screen, true);
+        settle();
+        return screen;
+    }
+
+    // Taps item `row` of a collection view, scrolling it into view first.
+    void tapItem(const std::shared_ptr<UICollectionView>& collectionView, int row);
+    // Writes the screen to $TOONBOOTH_SCREENSHOTS/<name>.png when that folder is set.
+    void keepScreenshot(const std::string& name);
+};
