@@ -7,6 +7,18 @@
 #include <cmath>
 #include <cstdlib>
 
+::testing::AssertionResult rectsNear(const CGRect& actual, const CGRect& expected) {
+    const double values[] = {actual.origin.x - expected.origin.x, actual.origin.y - expected.origin.y,
+                             actual.size.width - expected.size.width,
+                             actual.size.height - expected.size.height};
+    if (std::all_of(std::begin(values), std::end(values), [](double d) { return std::abs(d) < 1e-9; }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "(" << actual.origin.x << ", " << actual.origin.y << ", " << actual.size.width << ", "
+           << actual.size.height << ") is not (" << expected.origin.x << ", " << expected.origin.y << ", "
+           << expected.size.width << ", " << expected.size.height << ")";
+}
+
 std::vector<std::shared_ptr<UIImage>> ComposeTest::photos(size_t count) {
     std::vector<std::shared_ptr<UIImage>> images;
     for (size_t i = 0; i < count; ++i)

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+// Frames agree up to the rounding of the view's centre-and-bounds bookkeeping.
+::testing::AssertionResult rectsNear(const CGRect& actual, const CGRect& expected);
+
 // The composition screens opened on the home screen's navigation stack with photos handed
 // over as the photo picker hands them.
 class ComposeTest : public AppTest {
