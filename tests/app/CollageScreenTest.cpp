@@ -339,3 +339,94 @@ TEST_F(CollageScreenTest, BackgroundsComeFromTheBundleOrTheLibrary) {
     EXPECT_EQ(background->image(), photo);
     EXPECT_EQ(app->topViewController(), screen);
 }
+
+TEST_F(CollageScreenTest, SaveStoresWhatTheAreaShowsAndOpensThePreview) {
+    openCollage(3);
+    ASSERT_TRUE(screen);
+    tapAction("btnAdjust:");
+    app->moveSlider(slider("sliderCornerRadius"), 40);
+    app->moveSlider(slider("sliderLayout"), 9);
+    tapAction("btnBG:");
+    tapItem(screen->collectionviewBG.lock(), 20);
+    app->pinch(photoView(0), 1.7);
+    app->rotate(photoView(0), 0.4);
+    app->drag(CGPointMake(60, 300), CGPointMake(90, 340));
+    isFromHistory = true;
+
+    tapAction("btnSave:");
+    app->advance(0.15);
+    EXPECT_TRUE(works().empty()) << "the save waits 0.2 s";
+    app->advance(0.1);
+    settle();
+    auto preview = previewScreen();
+    ASSERT_TRUE(preview);
+    EXPECT_FALSE(isFromHistory);
+    const auto picture = screen->previeImage;
+    EXPECT_EQ(preview->previeImage, picture);
+    ASSERT_TRUE(picture && picture->CGImage());
+    EXPECT_EQ(picture->scale(), 2);
+    EXPECT_EQ(picture->CGImage()->width(), 716u);
+    EXPECT_EQ(picture->CGImage()->height(), 896u);
+    auto area = screen->viewScreenshot.lock();
+    EXPECT_TRUE(area->layer().allowsEdgeAntialiasing());
+    auto saved = onlyWork();
+    ASSERT_TRUE(saved);
+    EXPECT_LE(largestChannelDifference(*saved->CGImage(), *picture->CGImage()), 4);
+
+    // Back on the collage (the preview of a new work offers only home), the window shows
+    // exactly what was saved.
+    navigation()->popViewControllerAnimated(false);
+    settle();
+    ASSERT_EQ(app->topViewController(), screen);
+    auto shown = windowPixelsOf(*area);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(largestChannelDifference(*shown->CGImage(), *picture->CGImage()), 0);
+    keepScreenshot("collage-saved");
+
+    // A further save writes a further work.
+    app->advance(1.0);
+    tapAction("btnSave:");
+    app->advance(0.3);
+    settle();
+    EXPECT_EQ(works().size(), 2u);
+}
+
+TEST_F(CollageScreenTest, FailedWriteShowsTheTextAndStays) {
+    openCollage(2);
+    ASSERT_TRUE(screen);
+    fs::remove_all(worksPath());
+    std::ofstream(worksPath()) << "a file where the folder should be";
+    isFromHistory = true;
+    tapAction("btnSave:");
+    app->advance(0.3);
+    EXPECT_EQ(app->hudText(), kSaveFailureText);
+    EXPECT_EQ(app->topViewController(), screen);
+    EXPECT_TRUE(isFromHistory);
+    EXPECT_FALSE(screen->previeImage->CGImage());
+}
+
+TEST_F(CollageScreenTest, BackLeavesWithoutSaving) {
+    openCollage(2);
+    ASSERT_TRUE(screen);
+    tapAction("btnBack:");
+    settle();
+    EXPECT_NE(app->topViewController(), screen);
+    EXPECT_TRUE(works().empty());
+}
+
+TEST_F(CollageScreenTest, MissingBackgroundsLeaveTheImageEmpty) {
+    launchWithout({"bg_5.jpg"});
+    openCollage(2);
+    ASSERT_TRUE(screen);
+    tapAction("btnBG:");
+    auto list = screen->collectionviewBG.lock();
+    tapItem(list, 5);
+    EXPECT_FALSE(screen->ivBG.lock()->image());
+    auto cell = std::dynamic_pointer_cast<CollectionViewCell>(list->cellForItemAtIndexPath({5, 0}));
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(cell->ivImage.lock()->image());
+    tapAction("btnSave:");
+    app->advance(0.3);
+    settle();
+    EXPECT_TRUE(previewScreen());
+}

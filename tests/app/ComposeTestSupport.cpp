@@ -1,11 +1,21 @@
 #include "ComposeTestSupport.h"
 
+#include "app/Globals.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/graphics/CGContext.h"
+#include "platform/graphics/ImageCodec.h"
 #include "platform/graphics/UIGraphics.h"
+#include "platform/host/HostScreen.h"
 #include "platform/ui/collection/UICollectionViewCell.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
 
 ::testing::AssertionResult rectsNear(const CGRect& actual, const CGRect& expected) {
     const double values[] = {actual.origin.x - expected.origin.x, actual.origin.y - expected.origin.y,
@@ -50,6 +60,64 @@ void ComposeTest::tapItem(const std::shared_ptr<UICollectionView>& collectionVie
     ASSERT_TRUE(cell) << "item " << row << " is not in view";
     app->tap(cell);
     app->runUntilIdle();
+}
+
+std::optional<int> largestChannelDifference(const CGImage& a, const CGImage& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return std::nullopt;
+    const std::vector<uint8_t> pa = rgbPixels(a), pb = rgbPixels(b);
+    int largest = 0;
+    for (size_t i = 0; i < pa.size(); ++i)
+        largest = std::max(largest, std::abs(int(pa[i]) - int(pb[i])));
+    return largest;
+}
+
+std::shared_ptr<UIImage> ComposeTest::windowPixelsOf(const UIView& view) {
+    app->runUntilIdle();
+    HostScreen& screen = app->screen();
+    screen.render();
+    const double scale = screen.scale();
+    const CGRect frame = view.convertRectToView(view.bounds(), nullptr);
+    const auto x = size_t(std::lround(frame.origin.x * scale)),
+               y = size_t(std::lround(frame.origin.y * scale));
+    const auto width = size_t(std::lround(frame.size.width * scale));
+    const auto height = size_t(std::lround(frame.size.height * scale));
+    auto context = CGBitmapContextCreate(nullptr, width, height, 8, 0, CGColorSpaceCreateDeviceRGB(),
+                                         kCGImageAlphaPremultipliedFirst | kCGBitmapByteOrder32Little);
+    if (!context) return nullptr;
+    auto* out = static_cast<uint8_t*>(CGBitmapContextGetData(context));
+    const size_t outRow = CGBitmapContextGetBytesPerRow(context);
+    for (size_t row = 0; row < height; ++row)
+        std::memcpy(out + row * outRow, screen.pixels() + (y + row) * size_t(screen.stride()) + 4 * x,
+                    4 * width);
+    return UIImage::imageWithCGImage(CGBitmapContextCreateImage(context), scale);
+}
+
+std::shared_ptr<UIImage> ComposeTest::onlyWork() const {
+    const auto names = works();
+    if (names.size() != 1) return nullptr;
+    auto decoded = ImageCodec::decodeFile(worksPath() + "/" + names.front());
+    return decoded ? UIImage::imageWithCGImage(decoded->image) : nullptr;
+}
+
+void ComposeTest::launchWithout(const std::vector<std::string>& resources) {
+    app.reset();
+    const fs::path folder = partialBundle_ =
+        fs::temp_directory_path() / ("toonbooth-bundle-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(Bundle::mainBundle().bundlePath())) {
+        const std::string name = entry.path().filename().string();
+        if (std::find(resources.begin(), resources.end(), name) == resources.end())
+            fs::create_symlink(entry.path(), folder / name);
+    }
+    userDefaults().resetForTesting("");
+    app = std::make_unique<TestApp>(TestAppOptions{.bundlePath = folder.string(), .privacyAnswer = true});
+    ASSERT_TRUE(app->launched()) << app->launchError();
+}
+
+void ComposeTest::TearDown() {
+    AppTest::TearDown();
+    if (!partialBundle_.empty()) fs::remove_all(partialBundle_);
 }
 
 void ComposeTest::keepScreenshot(const std::string& name) {

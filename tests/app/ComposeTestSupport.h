@@ -4,16 +4,24 @@
 #include "platform/ui/collection/UICollectionView.h"
 #include "platform/ui/storyboard/UIStoryboard.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 // Frames agree up to the rounding of the view's centre-and-bounds bookkeeping.
 ::testing::AssertionResult rectsNear(const CGRect& actual, const CGRect& expected);
 
+// The largest difference of one colour channel between two pictures of the same pixel size
+// (none when the sizes differ).
+std::optional<int> largestChannelDifference(const CGImage& a, const CGImage& b);
+
 // The composition screens opened on the home screen's navigation stack with photos handed
 // over as the photo picker hands them.
 class ComposeTest : public AppTest {
 protected:
+    void TearDown() override;
+
     // Count photos of the shared test data, taken in turn.
     static std::vector<std::shared_ptr<UIImage>> photos(size_t count);
     // The same photos fitted into 75 x 75 pixels, as the picker hands them to the shape screen.
@@ -34,6 +42,15 @@ protected:
 
     // Taps item `row` of a collection view, scrolling it into view first.
     void tapItem(const std::shared_ptr<UICollectionView>& collectionView, int row);
+    // The window's pixels where the view lies, as the screen draws them now (at its scale).
+    std::shared_ptr<UIImage> windowPixelsOf(const UIView& view);
+    // The saved work, decoded; null unless exactly one work exists.
+    std::shared_ptr<UIImage> onlyWork() const;
+    // Launches again with a bundle that lacks these resources.
+    void launchWithout(const std::vector<std::string>& resources);
     // Writes the screen to $TOONBOOTH_SCREENSHOTS/<name>.png when that folder is set.
     void keepScreenshot(const std::string& name);
+
+private:
+    std::filesystem::path partialBundle_;
 };

@@ -379,6 +379,25 @@ void UIView::renderInCairo(cairo_t* cr) {
     renderSubtree(cr, true);
 }
 
+void UIView::renderInCairoAsPlacedInWindow(cairo_t* cr) {
+    std::vector<UIView*> chain; // this view first, the root last
+    for (UIView* view = this; view; view = view->superview_.lock().get())
+        chain.push_back(view);
+    chain.back()->layoutIfNeeded();
+    cairo_save(cr);
+    if (chain.size() > 1) {
+        const CGRect rootBounds = chain.back()->presentationValues().bounds;
+        cairo_translate(cr, -rootBounds.origin.x, -rootBounds.origin.y);
+        for (size_t i = chain.size() - 2; i > 0; --i) {
+            const cairo_matrix_t m =
+                UIViewDrawing::toCairo(boundsToSuperview(chain[i]->presentationValues()));
+            cairo_transform(cr, &m);
+        }
+    }
+    renderSubtree(cr, chain.size() == 1);
+    cairo_restore(cr);
+}
+
 void UIView::renderSubtree(cairo_t* cr, bool asRoot) {
     if (hidden_) return;
     const UIViewAnimatableValues values = presentationValues();

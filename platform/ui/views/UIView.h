@@ -152,6 +152,11 @@ public:
     // This view and its subtree in its own bounds space (not at its frame), through cr's
     // current matrix. Hosts draw the window with it.
     void renderInCairo(cairo_t* cr);
+    // This view and its subtree drawn where the window draws them: through the same chain of
+    // transforms, from a matrix that maps the window's points (as the hosts set it up). The
+    // ancestors themselves are not drawn. Drawing with the window's very numbers gives the
+    // window's very pixels, also where images are resampled.
+    void renderInCairoAsPlacedInWindow(cairo_t* cr);
 
     // Touches reach the hit view; what a view does not handle goes to its superview.
     virtual void touchesBegan(const UITouchSet& touches, const UIEvent& event);
