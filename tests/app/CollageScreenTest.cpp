@@ -121,6 +121,22 @@ TEST_F(CollageScreenTest, FirstLayoutFillsColumnsWithFramedPhotosInOrder) {
     }
 }
 
+TEST_F(CollageScreenTest, PanelButtonsLeaveExactlyOnePanelVisible) {
+    openCollage(4);
+    ASSERT_TRUE(screen);
+    keepScreenshot("collage-layout");
+    tapAction("btnAdjust:");
+    EXPECT_EQ(panelsHidden(), (std::vector<bool>{true, false, true}));
+    tapAction("btnAdjust:");
+    EXPECT_EQ(panelsHidden(), (std::vector<bool>{true, false, true})) << "nothing toggles";
+    keepScreenshot("collage-adjust");
+    tapAction("btnBG:");
+    EXPECT_EQ(panelsHidden(), (std::vector<bool>{true, true, false}));
+    keepScreenshot("collage-background");
+    tapAction("btnFrame:");
+    EXPECT_EQ(panelsHidden(), (std::vector<bool>{false, true, true}));
+}
+
 TEST_F(CollageScreenTest, FewPhotosGiveFewOrNoLayouts) {
     struct Case {
         size_t photos;

@@ -117,7 +117,9 @@ void ComposeTest::launchWithout(const std::vector<std::string>& resources) {
 
 void ComposeTest::TearDown() {
     AppTest::TearDown();
-    if (!partialBundle_.empty()) fs::remove_all(partialBundle_);
+    if (partialBundle_.empty()) return;
+    Bundle::setMainBundlePath("");
+    fs::remove_all(partialBundle_);
 }
 
 void ComposeTest::keepScreenshot(const std::string& name) {
