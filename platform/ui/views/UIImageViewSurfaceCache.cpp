@@ -1,5 +1,7 @@
 #include "platform/ui/views/UIImageViewSurfaceCache.h"
 
+#include "platform/ui/views/ImageSurfaceReduction.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -42,15 +44,19 @@ struct Cache {
         }
         return nullptr;
     }
-    void drop(std::list<Entry>::iterator it) {
+    void drop(std::list<Entry>::iterator it) { dropAndNext(it); }
+    std::list<Entry>::iterator dropAndNext(std::list<Entry>::iterator it) {
         bytes -= it->bytes;
         cairo_surface_destroy(it->surface);
-        entries.erase(it);
+        return entries.erase(it);
     }
     // Takes a reference of its own; a surface too big to share the budget is not kept.
     void insert(const CGImageRef& image, int kind, int width, int height, cairo_surface_t* surface) {
         const size_t size = size_t(cairo_image_surface_get_stride(surface)) * size_t(height);
         if (size > budget / 4) return;
+        // Surfaces of images nobody holds any more (a closed screen's photos) go first.
+        for (auto it = entries.begin(); it != entries.end();)
+            it = it->image.expired() ? dropAndNext(it) : std::next(it);
         entries.push_front({image.get(), image, kind, width, height, cairo_surface_reference(surface), size});
         bytes += size;
         while (bytes > budget && entries.size() > 1)
@@ -61,43 +67,6 @@ struct Cache {
 Cache& cache() {
     static Cache c;
     return c;
-}
-
-// Turns one row of a supported layout into premultiplied BGRA.
-void convertRow(const uint8_t* in, uint8_t* out, size_t width, CGPixelLayout layout) {
-    switch (layout) {
-    case CGPixelLayout::BGRA:
-        std::memcpy(out, in, 4 * width);
-        return;
-    case CGPixelLayout::XRGB:
-        for (size_t x = 0; x < width; ++x, in += 4, out += 4)
-            out[0] = in[3], out[1] = in[2], out[2] = in[1], out[3] = 255;
-        return;
-    case CGPixelLayout::RGBA:
-        for (size_t x = 0; x < width; ++x, in += 4, out += 4)
-            out[0] = in[2], out[1] = in[1], out[2] = in[0], out[3] = in[3];
-        return;
-    case CGPixelLayout::Gray:
-        for (size_t x = 0; x < width; ++x, ++in, out += 4)
-            out[0] = out[1] = out[2] = *in, out[3] = 255;
-        return;
-    }
-}
-
-cairo_surface_t* convertImage(const CGImage& image) {
-    const int w = int(image.width()), h = int(image.height());
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return nullptr;
-    }
-    cairo_surface_flush(surface);
-    uint8_t* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < h; ++y)
-        convertRow(image.row(size_t(y)), data + y * stride, size_t(w), image.layout());
-    cairo_surface_mark_dirty(surface);
-    return surface;
 }
 
 // Maps stored pixels (y down) to the displayed picture of size displayed (in pixels).
@@ -149,47 +118,30 @@ void paintReplacing(cairo_t* cr, cairo_surface_t* source, cairo_filter_t filter)
     cairo_paint(cr);
 }
 
-// The displayed picture at width x height pixels, downscaled with a good filter from a
-// level of the stored pixels (levelWidth x levelHeight, as stored).
+// The displayed picture at width x height pixels, shrunk with a tent filter from a level of
+// the stored pixels, then turned upright (turns by quarters are exact).
 cairo_surface_t* makeScaled(cairo_surface_t* level, UIImageOrientation orientation, int width, int height) {
+    const bool swaps = UIImageOrientationSwapsSides(orientation);
+    cairo_surface_t* reduced = cairoTentReduced(level, swaps ? height : width, swaps ? width : height);
+    if (!reduced || orientation == UIImageOrientation::Up) return reduced;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
-    const double levelW = cairo_image_surface_get_width(level),
-                 levelH = cairo_image_surface_get_height(level);
-    const bool swaps = UIImageOrientationSwapsSides(orientation);
-    const double shownW = swaps ? levelH : levelW, shownH = swaps ? levelW : levelH;
-    cairo_scale(cr, width / shownW, height / shownH);
-    const cairo_matrix_t turn = orientationMatrix(orientation, shownW, shownH);
+    const cairo_matrix_t turn = orientationMatrix(orientation, width, height);
     cairo_transform(cr, &turn);
-    paintReplacing(cr, level, CAIRO_FILTER_GOOD);
+    paintReplacing(cr, reduced, CAIRO_FILTER_NEAREST);
     cairo_destroy(cr);
+    cairo_surface_destroy(reduced);
     return surface;
 }
 
-// Half the size: at exactly one half a bilinear sample averages each 2 x 2 block.
-cairo_surface_t* halve(cairo_surface_t* source) {
-    const int w = std::max(1, cairo_image_surface_get_width(source) / 2);
-    const int h = std::max(1, cairo_image_surface_get_height(source) / 2);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, double(w) / cairo_image_surface_get_width(source),
-                double(h) / cairo_image_surface_get_height(source));
-    paintReplacing(cr, source, CAIRO_FILTER_BILINEAR);
-    cairo_destroy(cr);
-    return surface;
-}
-
-// The stored pixels halved `level` times (a new reference), made from the level above.
-// Downscaling from the nearest level keeps the good filter's work small.
+// The stored pixels halved `level` times (a new reference), averaged straight from the
+// image's bytes: no full-size copy is made for drawing a photo small.
 cairo_surface_t* levelSurface(const CGImageRef& image, int level) {
     if (level == 0) return UIImageViewSurfaceCache::sourceSurface(image);
     const int w = std::max(1, int(image->width()) >> level), h = std::max(1, int(image->height()) >> level);
     if (cairo_surface_t* found = cache().find(image, -1 - level, w, h)) return cairo_surface_reference(found);
-    cairo_surface_t* above = levelSurface(image, level - 1);
-    if (!above) return nullptr;
-    cairo_surface_t* surface = halve(above);
-    cairo_surface_destroy(above);
-    cache().insert(image, -1 - level, w, h, surface);
+    cairo_surface_t* surface = cairoLevelSurface(*image, level);
+    if (surface) cache().insert(image, -1 - level, w, h, surface);
     return surface;
 }
 
@@ -200,6 +152,20 @@ int levelFor(const CGImage& image, double storedW, double storedH) {
            (int(image.height()) >> (level + 1)) >= storedH && level < 12)
         ++level;
     return level;
+}
+
+// Photos are shrunk to sizes a twelfth of an octave apart and drawn from there with a
+// bilinear filter (at most 6 % smaller): a photo whose view grows or shrinks a little, under
+// a slider or a pinch, draws from the surface it already has instead of being resampled for
+// every size. Small pictures (icons, stock images) are cheap to resample and stay exact.
+constexpr double kLargeImagePixels = 2 << 20;
+constexpr double kLadderStepsPerOctave = 12;
+
+// The smallest size on the ladder of `shown` that is at least target (and at most shown).
+int onLadder(int target, double shown) {
+    const double steps = std::ceil(std::log2(target / shown) * kLadderStepsPerOctave - 1e-9);
+    const double rung = std::ceil(shown * std::exp2(steps / kLadderStepsPerOctave) - 1e-9);
+    return int(std::clamp(rung, double(target), shown));
 }
 
 // Paints surface (showing the whole picture) into rect; only rect is touched.
@@ -235,7 +201,7 @@ cairo_surface_t* UIImageViewSurfaceCache::sourceSurface(const CGImageRef& image)
     if (!image || image->width() == 0 || image->height() == 0) return nullptr;
     const int w = int(image->width()), h = int(image->height());
     if (cairo_surface_t* found = cache().find(image, -1, w, h)) return cairo_surface_reference(found);
-    cairo_surface_t* surface = convertImage(*image);
+    cairo_surface_t* surface = cairoSurfaceFromImage(*image);
     if (surface) cache().insert(image, -1, w, h, surface);
     return surface;
 }
@@ -260,22 +226,26 @@ void UIImageViewSurfaceCache::drawImage(cairo_t* cr, const UIImage& image, const
         cairo_surface_destroy(source);
         return;
     }
+    const bool large = shown.width * shown.height > kLargeImagePixels;
+    const int scaledW = large ? onLadder(targetW, shown.width) : targetW;
+    const int scaledH = large ? onLadder(targetH, shown.height) : targetH;
     const int orientation = int(image.imageOrientation());
-    cairo_surface_t* scaled = cache().find(cg, orientation, targetW, targetH);
+    cairo_surface_t* scaled = cache().find(cg, orientation, scaledW, scaledH);
     if (scaled) {
         cairo_surface_reference(scaled);
     } else {
         const bool swaps = UIImageOrientationSwapsSides(image.imageOrientation());
         cairo_surface_t* level =
-            levelSurface(cg, levelFor(*cg, swaps ? targetH : targetW, swaps ? targetW : targetH));
+            levelSurface(cg, levelFor(*cg, swaps ? scaledH : scaledW, swaps ? scaledW : scaledH));
         if (!level) return;
-        scaled = makeScaled(level, image.imageOrientation(), targetW, targetH);
+        scaled = makeScaled(level, image.imageOrientation(), scaledW, scaledH);
         cairo_surface_destroy(level);
-        cache().insert(cg, orientation, targetW, targetH, scaled);
+        if (!scaled) return;
+        cache().insert(cg, orientation, scaledW, scaledH, scaled);
     }
-    const bool axisAligned = ctm.yx == 0 && ctm.xy == 0;
-    paintInto(cr, scaled, userToSurface(rect, targetW, targetH, nullptr), rect,
-              axisAligned ? CAIRO_FILTER_FAST : CAIRO_FILTER_BILINEAR);
+    const bool oneToOne = ctm.yx == 0 && ctm.xy == 0 && scaledW == targetW && scaledH == targetH;
+    paintInto(cr, scaled, userToSurface(rect, scaledW, scaledH, nullptr), rect,
+              oneToOne ? CAIRO_FILTER_FAST : CAIRO_FILTER_BILINEAR);
     cairo_surface_destroy(scaled);
 }
 

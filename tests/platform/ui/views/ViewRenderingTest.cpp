@@ -261,6 +261,17 @@ TEST_P(ImageViewOrientation, ShowsThePictureTurnedAsDisplayed) {
     EXPECT_TRUE(isBlue(canvas.at(GetParam().blueAt.x, GetParam().blueAt.y)));
 }
 
+// Shrunk tenfold the picture goes through the reduced surfaces, turned the same way.
+TEST_P(ImageViewOrientation, ShowsThePictureTurnedWhenShrunk) {
+    auto image = halvesImage(200, 100, 1, GetParam().orientation);
+    auto imageView = UIImageView::make(CGRectMake(0, 0, image->size().width / 10, image->size().height / 10));
+    imageView->setImage(image);
+    Canvas canvas(int(image->size().width / 10), int(image->size().height / 10));
+    canvas.render(*imageView);
+    EXPECT_TRUE(isRed(canvas.at(GetParam().redAt.x, GetParam().redAt.y)));
+    EXPECT_TRUE(isBlue(canvas.at(GetParam().blueAt.x, GetParam().blueAt.y)));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     All, ImageViewOrientation,
     ::testing::Values(OrientationCase{"Up", UIImageOrientation::Up, {2, 5}, {18, 5}},
@@ -305,6 +316,31 @@ TEST(ImageViewQuality, ScaledPicturesAreCachedPerSize) {
     canvas.render(*imageView);
     EXPECT_EQ(UIImageViewSurfaceCache::scaledSurfaceCount(), 2u);
     EXPECT_TRUE(isBlue(canvas.at(70, 20)));
+}
+
+// A photo whose view changes size a little (a slider, a pinch) is drawn from the surface it
+// has; icons and other small pictures are shrunk to each size exactly.
+TEST(ImageViewQuality, PhotosReuseTheirSurfaceForSmallChangesOfSize) {
+    UIImageViewSurfaceCache::clear();
+    auto photoView = UIImageView::make(CGRectMake(0, 0, 100, 50));
+    photoView->setImage(halvesImage(2400, 1200));
+    Canvas canvas(100, 50, 2);
+    canvas.render(*photoView);
+    photoView->setBounds(CGRectMake(0, 0, 98, 49));
+    canvas.render(*photoView);
+    EXPECT_EQ(UIImageViewSurfaceCache::scaledSurfaceCount(), 1u);
+    EXPECT_TRUE(isRed(canvas.pixel(90, 50)));
+    EXPECT_TRUE(isBlue(canvas.pixel(106, 50)));
+    photoView->setBounds(CGRectMake(0, 0, 60, 30));
+    canvas.render(*photoView);
+    EXPECT_EQ(UIImageViewSurfaceCache::scaledSurfaceCount(), 2u);
+
+    auto iconView = UIImageView::make(CGRectMake(0, 0, 40, 20));
+    iconView->setImage(halvesImage(200, 100));
+    canvas.render(*iconView);
+    iconView->setBounds(CGRectMake(0, 0, 39, 19.5));
+    canvas.render(*iconView);
+    EXPECT_EQ(UIImageViewSurfaceCache::scaledSurfaceCount(), 4u);
 }
 
 TEST(ImageViewQuality, AnImageWithoutPixelsDrawsNothing) {
