@@ -37,7 +37,7 @@
 // Views. "type": UIView, UILabel, UIImageView, UIButton, UISlider, UICollectionView (required
 // below the root). "frame": [x, y, width, height] in points of the 390 x 844 screen (required
 // below the root). Every scene's view fills the whole screen; the navigation bar, when shown,
-// covers its top 91 points (47 of status area and 44 of bar), so lay content out below it.
+// covers its top 44 points, so lay content out below it.
 // Any view: "autoresizing" (flexibleLeftMargin, flexibleWidth, flexibleRightMargin,
 // flexibleTopMargin, flexibleHeight, flexibleBottomMargin), "backgroundColor", "cornerRadius",
 // "clipsToBounds", "hidden", "alpha", "accessibilityIdentifier", "tag",
