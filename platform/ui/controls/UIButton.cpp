@@ -12,7 +12,7 @@ constexpr CGFloat kImageTitleGap = 6;
 constexpr CGFloat kDimmedAlpha = 0.4;
 // How much black a pressed custom button's image, and a pressed face, take over them.
 constexpr CGFloat kPressedImageShade = 0.35;
-constexpr CGFloat kPressedFaceShade = 0.12;
+constexpr CGFloat kPressedFaceShade = 0.08;
 
 } // namespace
 
