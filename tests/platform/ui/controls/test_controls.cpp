@@ -171,6 +171,10 @@ struct PressedLookCase {
     Shade held;
 };
 
+void PrintTo(const PressedLookCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 double meanLuma(const Canvas& canvas, const CGRect& region) {
     double sum = 0;
     int count = 0;
@@ -182,12 +186,12 @@ double meanLuma(const Canvas& canvas, const CGRect& region) {
     return sum / count;
 }
 
-// A card: a coloured face with a blue square over its top left, where the touch lands.
+// A card: a coloured face with a white square over its top left, where the touch lands.
 void dressAsFace(UIButton& button) {
     button.setBackgroundColor(UIColor::colorWithRGB255(255, 227, 194));
     button.layer().setCornerRadius(8);
     auto square = UIView::make(CGRectMake(0, 0, 15, 15));
-    square->setBackgroundColor(UIColor::blueColor());
+    square->setBackgroundColor(UIColor::whiteColor());
     button.addSubview(square);
 }
 
