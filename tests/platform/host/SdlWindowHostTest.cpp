@@ -60,6 +60,9 @@ TEST_F(WithoutADisplay, TheWindowIsRefusedWithAReason) {
 }
 
 TEST_F(WithoutADisplay, ADriverWithoutAScreenRunsWhenAskedFor) {
+    // GL would load graphics drivers whose allocations outlive the test: draw in software.
+    environment.set("SDL_RENDER_DRIVER", "software");
+    environment.set("SDL_FRAMEBUFFER_ACCELERATION", "0");
     for (const char* request : {"offscreen", "x11,offscreen"}) {
         SCOPED_TRACE(request);
         environment.set("SDL_VIDEODRIVER", request);
