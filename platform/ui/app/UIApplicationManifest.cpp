@@ -47,6 +47,10 @@ UIApplicationManifest::LoadResult UIApplicationManifest::parse(const std::string
         return {std::nullopt, sourceName + ": \"usageDescriptions\" must be an object"};
     for (const auto& [service, sentence] : descriptions.items())
         if (sentence.is_string()) manifest.usageDescriptions_[service] = sentence.get<std::string>();
+    if (root.contains("icon")) {
+        manifest.icon_ = stringField(root, "icon");
+        if (!manifest.icon_) return {std::nullopt, sourceName + ": \"icon\" must be an image name"};
+    }
     return {std::move(manifest), {}};
 }
 

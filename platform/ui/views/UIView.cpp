@@ -390,6 +390,7 @@ void UIView::renderSubtree(cairo_t* cr, bool asRoot) {
     renderOwnLayer(cr, values);
     for (auto& subview : subviews_)
         subview->renderSubtree(cr, false);
+    drawOverSubviews(cr, values.bounds);
     if (group) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, values.alpha);

@@ -149,6 +149,8 @@ public:
     static void setRedrawRequestHandler(std::function<void()> handler);
     // Subclasses draw their content here, in bounds space, over the background.
     virtual void drawContent(cairo_t* cr, const CGRect& bounds);
+    // Subclasses draw over their subviews here (a pressed control's shade), in bounds space.
+    virtual void drawOverSubviews(cairo_t* /*cr*/, const CGRect& /*bounds*/) {}
     // This view and its subtree in its own bounds space (not at its frame), through cr's
     // current matrix. Hosts draw the window with it.
     void renderInCairo(cairo_t* cr);

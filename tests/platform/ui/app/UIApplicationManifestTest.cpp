@@ -4,10 +4,11 @@
 
 namespace {
 
-TEST(UIApplicationManifest, ReadsScenesFontsAndUsageSentences) {
+TEST(UIApplicationManifest, ReadsScenesFontsUsageSentencesAndTheIcon) {
     auto result = UIApplicationManifest::parse(R"({
         "sceneConfigurations": {"Default Configuration": {"delegateClass": "SceneDelegate", "storyboard": "Main"}},
         "fonts": ["ProductSans-Bold.otf"],
+        "icon": "AppIcon",
         "usageDescriptions": {"camera": "To take photos."}
     })",
                                                "Info.json");
@@ -20,6 +21,8 @@ TEST(UIApplicationManifest, ReadsScenesFontsAndUsageSentences) {
     EXPECT_EQ(result.manifest->fonts(), std::vector<std::string>{"ProductSans-Bold.otf"});
     EXPECT_EQ(result.manifest->usageDescription("camera"), "To take photos.");
     EXPECT_FALSE(result.manifest->usageDescription("photos"));
+    EXPECT_EQ(result.manifest->icon(), "AppIcon");
+    EXPECT_FALSE(UIApplicationManifest::parse("{}", "Info.json").manifest->icon());
 }
 
 TEST(UIApplicationManifest, NamesTheFileAndTheFaultOfBadInput) {
@@ -34,6 +37,7 @@ TEST(UIApplicationManifest, NamesTheFileAndTheFaultOfBadInput) {
          "Default Configuration"},
         {R"({"fonts": "ProductSans-Bold.otf"})", "\"fonts\""},
         {R"({"fonts": [1]})", "\"fonts\""},
+        {R"({"icon": ["AppIcon"]})", "\"icon\""},
     };
     for (const auto& c : cases) {
         auto result = UIApplicationManifest::parse(c.text, "bundle/Info.json");
