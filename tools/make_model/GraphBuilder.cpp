@@ -97,7 +97,7 @@ int GraphBuilder::conv2d(int input, const ConvKernel& kernel, Padding padding, i
         floatTensor({in[0], convOutputSize(in[1], kernel.kernelH, stride, dilation, padding),
                      convOutputSize(in[2], kernel.kernelW, stride, dilation, padding), kernel.outChannels});
     writer_.addOperator(BuiltinOp::Conv2D, {input, weights, bias}, {result},
-                        tflite_options::conv2d(padding, stride, tflite_schema::Activation::None, dilation));
+                        tflite_options::conv2d(padding, stride, kernel.activation, dilation));
     return result;
 }
 

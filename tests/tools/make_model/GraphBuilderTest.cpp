@@ -61,6 +61,18 @@ std::vector<OpCase> opCases() {
          },
          {1, 1, 1, 2},
          {3, -0.5f}},
+        {"conv with fused activations",
+         {1, 1, 1, 2},
+         {1, -2},
+         [](GraphBuilder& g, int x) {
+             ConvKernel clamp = kernel(2, 1, 2, {1, 0, 0, 1});
+             clamp.activation = Activation::ReluN1To1;
+             ConvKernel relu = kernel(2, 1, 2, {1, 0, 0, 1}, {-0.5f, 0});
+             relu.activation = Activation::Relu;
+             return g.concat({g.conv2d(x, clamp), g.conv2d(x, relu)});
+         },
+         {1, 1, 1, 4},
+         {1, -1, 0.5f, 0}},
         {"mirror pad",
          {1, 2, 2, 1},
          {1, 2, 3, 4},
