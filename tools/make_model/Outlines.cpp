@@ -12,11 +12,14 @@ using tflite_schema::Padding;
 
 // Thresholds of the Sobel gradients, in luminance (-1..1) per pixel of their own picture.
 constexpr float kCoarseThreshold = 0.12f;
-constexpr float kPhotoThreshold = 0.09f;
+constexpr float kPhotoThreshold = 0.1f;
 constexpr float kPictureThreshold = 0.12f;
-// How fast the darkening follows the strength past its threshold: soft enough to leave the line's
-// edges antialiased.
-constexpr float kSharpness = 2.0f;
+// The strength is capped and lightly blurred before it turns into darkening, so that a line's sides
+// come out antialiased and smooth when the picture is enlarged, instead of following the pixel grid.
+constexpr float kStrengthCap = 2.0f;
+constexpr std::array<float, 3> kSoftening = {0.15f, 0.7f, 0.15f};
+// How fast the darkening follows the softened strength past its threshold.
+constexpr float kSharpness = 4.0f;
 
 } // namespace
 
@@ -30,8 +33,18 @@ int Outlines::strength(int photo, int stack) {
     const int gate = graph_.conv2d(stack, pickGate);
     const int photoEdges = clearBorder(squaredGradient(luminance(photo), kPhotoThreshold, false));
     const int pictureEdges = clearBorder(squaredGradient(luminance(stack), kPictureThreshold, false));
-    return graph_.binary(BuiltinOp::Minimum, graph_.binary(BuiltinOp::Minimum, pictureEdges, photoEdges),
-                         gate);
+    return soften(
+        graph_.binary(BuiltinOp::Minimum, graph_.binary(BuiltinOp::Minimum, pictureEdges, photoEdges), gate));
+}
+
+// Zero margins are harmless here: the border's strength is already zero.
+int Outlines::soften(int strength) {
+    const int capped = graph_.binary(BuiltinOp::Minimum, strength, graph_.constantFloat({1}, {kStrengthCap}));
+    ConvKernel blur(1, 3, 3, 1);
+    for (size_t y = 0; y < 3; ++y)
+        for (size_t x = 0; x < 3; ++x)
+            blur.at(0, int(y), int(x), 0) = kSoftening[y] * kSoftening[x];
+    return graph_.conv2d(capped, blur, Padding::Same);
 }
 
 int Outlines::darkening(int strength) {

@@ -15,13 +15,14 @@ public:
     // Edge strength at full size, 1 at the outline threshold: the photo's and the picture's own
     // gradients and the coarse gate (channel 3 of stack, whose channels 0-2 are the picture).
     int strength(int photo, int stack);
-    // Three channels: 1 away from edges, falling to -1 (black) as the strength passes 1.
+    // Three channels: 1 away from edges, falling to -1 (black) as the softened strength passes 1.
     int darkening(int strength);
 
 private:
     int luminance(int image);
     int squaredGradient(int plane, float threshold, bool blurred);
     int clearBorder(int plane);
+    int soften(int strength);
 
     GraphBuilder& graph_;
 };
