@@ -19,4 +19,5 @@ struct ConvKernel {
 
     ConvKernel(int out, int kh, int kw, int in);
     float& at(int out, int y, int x, int in);
+    float at(int out, int y, int x, int in) const;
 };

@@ -44,7 +44,7 @@ int Outlines::soften(int strength) {
     for (size_t y = 0; y < 3; ++y)
         for (size_t x = 0; x < 3; ++x)
             blur.at(0, int(y), int(x), 0) = kSoftening[y] * kSoftening[x];
-    return graph_.conv2d(capped, blur, Padding::Same);
+    return graph_.depthwiseConv2d(capped, blur, 1, Padding::Same);
 }
 
 int Outlines::darkening(int strength) {
@@ -66,8 +66,9 @@ int Outlines::luminance(int image) {
 }
 
 // gx² + gy² of the Sobel gradient of one channel (after a 3 x 3 box when blurred) over the
-// threshold². Blurred planes get mirrored margins; the others are full size, where mirroring costs
-// more than the whole gradient, so they get zero margins and clearBorder.
+// threshold². Blurred planes are small and get mirrored margins; the others are full size, where
+// mirroring costs more than the whole gradient, so they get zero margins and clearBorder, and a
+// depthwise filter, which beats a convolution's copying for a single channel.
 int Outlines::squaredGradient(int plane, float threshold, bool blurred) {
     constexpr std::array<std::array<float, 3>, 3> kSobel = {{{-1, 0, 1}, {-2, 0, 2}, {-1, 0, 1}}};
     const int box = blurred ? 3 : 1;
