@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -136,7 +137,8 @@ void resampleRows(const BitmapView& source, const BitmapView& dest, PixelBox box
                   const Taps& rows, size_t first, size_t last) {
     const size_t channels = bytesPerPixelOf(source.layout);
     const size_t values = size_t(box.width()) * channels;
-    const auto [low, high] = rows.span(first, last);
+    const auto span = rows.span(first, last);
+    const size_t low = span.first, high = span.second;
     // Every value is written before it is read: no need to clear them first.
     const auto filtered = std::make_unique_for_overwrite<float[]>((high - low + 1) * values);
     const auto pixels = std::make_unique_for_overwrite<float[]>(source.width * channels);
@@ -160,6 +162,10 @@ void cubicResample(const BitmapView& source, const BitmapView& dest, PixelBox bo
     const Taps rows(source.height, box.y0, box.height(), y);
     const size_t rowCost = size_t(box.width()) * bytesPerPixelOf(dest.layout) * 8;
     parallelRanges(size_t(box.height()), rowCost, [&](size_t first, size_t last) {
-        resampleRows(source, dest, box, columns, rows, first, last);
+        try {
+            resampleRows(source, dest, box, columns, rows, first, last);
+        } catch (const std::bad_alloc&) {
+            // No memory for this band's rows: they stay as they were, as for any failed drawing.
+        }
     });
 }
