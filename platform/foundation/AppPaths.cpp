@@ -48,3 +48,9 @@ std::string AppPaths::config() {
 std::string AppPaths::pictures() {
     return envOr("XDG_PICTURES_DIR", home() + "/Pictures");
 }
+
+std::string AppPaths::executableFolder() {
+    std::error_code code;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", code);
+    return code ? "." : exe.parent_path().string();
+}

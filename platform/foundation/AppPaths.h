@@ -12,4 +12,7 @@ public:
     static std::string config();
     // $XDG_PICTURES_DIR, else ~/Pictures.
     static std::string pictures();
+    // The folder of the running executable, where its helper programs and bundle lie; "." when
+    // it cannot be found.
+    static std::string executableFolder();
 };

@@ -167,7 +167,7 @@ TEST_F(AppTest, FailedWriteKeepsTheEditorAndShowsTheFailureText) {
 TEST_F(AppTest, SaveInAnOccupiedSecondKeepsTheEarlierWork) {
     auto edit = openEditorFromCamera();
     ASSERT_TRUE(edit);
-    const std::string earlier = workNameNow(), later = workNameNow("_1");
+    const std::string earlier = workNameNow(), later = workNameNow("_001");
     writeFile(worksPath() + "/" + earlier, "an earlier work");
     tapAction("btnDone:");
     settle();
