@@ -1,5 +1,7 @@
 #include "platform/foundation/AppPaths.h"
 
+#include "platform/foundation/FileErrors.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <pwd.h>
@@ -28,6 +30,10 @@ std::string envOr(const char* name, const std::string& fallback) {
     return value.empty() ? fallback : value;
 }
 
+std::string documentsPath() {
+    return envOr("XDG_DATA_HOME", AppPaths::home() + "/.local/share") + "/toonbooth/Documents";
+}
+
 } // namespace
 
 std::string AppPaths::home() {
@@ -35,9 +41,17 @@ std::string AppPaths::home() {
 }
 
 std::string AppPaths::documents() {
-    std::string dir = envOr("XDG_DATA_HOME", home() + "/.local/share") + "/toonbooth/Documents";
+    std::string dir = documentsPath();
     std::error_code ignored; // a failure shows up when the folder is used
     std::filesystem::create_directories(dir, ignored);
+    return dir;
+}
+
+Result<std::string> AppPaths::makeDocuments() {
+    std::string dir = documentsPath();
+    std::error_code code;
+    std::filesystem::create_directories(dir, code);
+    if (code) return systemError("The folder " + quotedFileName(dir) + " couldn’t be created", code.value());
     return dir;
 }
 
