@@ -11,6 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <turbojpeg.h>
 #include <vector>
 
@@ -198,7 +199,8 @@ TEST(BundleAssets, FontsAreOpenTypeAndTheTestConfigurationPointsAtTheBundle) {
 
 TEST(BundleAssets, GenerationIsDeterministic) {
     // Draw a few families again into a scratch folder and compare byte for byte.
-    fs::path scratch = fs::path(testing::TempDir()) / "make_assets_again";
+    // One folder per process: other checkouts on the machine run this test at the same time.
+    fs::path scratch = fs::path(testing::TempDir()) / ("make_assets_again-" + std::to_string(::getpid()));
     fs::remove_all(scratch);
     for (const char* prefix : {"bg_3", "shape_2", "icon_"}) {
         std::string command =
