@@ -19,6 +19,8 @@ public:
     bool copyInput(std::span<const uint8_t> bytes) const;
     // Every byte of output tensor 0; none when it is missing, empty, not float32 or short.
     std::optional<std::vector<uint8_t>> readOutput() const;
+    // Copies the input in, invokes the interpreter and reads the output; none at the first refusal.
+    std::optional<std::vector<uint8_t>> run(std::span<const uint8_t> input) const;
 
 private:
     size_t valueBytes() const;

@@ -5,6 +5,7 @@
 #include "tests/cartoon/RecordingDelegate.h"
 #include "tests/cartoon/TestImages.h"
 #include "tests/cartoon/TinyModels.h"
+#include "tests/support/ModelMutations.h"
 #include "tools/make_model/TfliteModelWriter.h"
 
 #include <filesystem>
@@ -114,6 +115,22 @@ TEST_F(CartoonGanModelTest, BrokenModelFilesLeaveNoInterpreter) {
         ASSERT_EQ(log_->reports().size(), before + 1);
         EXPECT_EQ(log_->reports().back().kind, Kind::Loaded);
         EXPECT_NE(log_->reports().back().thread, caller_);
+        expectImmediateFailure(solidPhoto(8, 8));
+    }
+}
+
+// A model that would crash the library fails its trial and is then a model that does not load.
+TEST_F(CartoonGanModelTest, ModelsThatFailTheirTrialLeaveNoInterpreter) {
+    const auto model = model_mutations::bundledModel();
+    for (const auto& mutation : model_mutations::crashing()) {
+        SCOPED_TRACE(mutation.name);
+        writeModelFile(model_mutations::applied(model, mutation));
+        model_ = CartoonGanModel::make();
+        model_->setDelegate(delegate_);
+        const size_t before = log_->reports().size();
+        load();
+        ASSERT_EQ(log_->reports().size(), before + 1);
+        EXPECT_EQ(log_->reports().back().kind, Kind::Loaded);
         expectImmediateFailure(solidPhoto(8, 8));
     }
 }
