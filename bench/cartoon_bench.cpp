@@ -1,10 +1,18 @@
 // The cartoon pipeline on a 4032 x 3024 photo: both conversions, the model's invoke with the
-// library's default options, and a whole request from process() to its report.
+// library's default options, and a whole request from process() to its report. Then the price
+// of proving the model in toonbooth-model-check before the runner loads it, against what that
+// guards (the load in this process) and delays (the first request): the first load of a model's
+// content pays an uncached proof; a later one only reads and hashes the file.
+//
+// Goals: an uncached proof under 300 ms, a cached one too small to see beside a request.
+// --benchmark_repetitions=10 --benchmark_report_aggregates_only=true gives medians.
 #include "cartoon/CartoonGanModel.h"
 #include "cartoon/ImageTensorConversion.h"
+#include "cartoon/ModelProver.h"
+#include "platform/foundation/AppPaths.h"
 #include "platform/foundation/Bundle.h"
-#include "tests/support/TestData.h"
 #include "tensorflow/lite/c/c_api.h"
+#include "tests/support/TestData.h"
 
 #include <benchmark/benchmark.h>
 #include <condition_variable>
@@ -123,6 +131,37 @@ void BM_Process(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Process)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+std::string modelPath() {
+    return bundlePath() + "/" + modelFileName + "." + modelFileExtension;
+}
+
+ModelProver freshProver() {
+    return ModelProver({AppPaths::executableFolder() + "/toonbooth-model-check"}, std::chrono::seconds(30));
+}
+
+// What the load did before it was guarded: the interpreter and its tensors.
+void BM_LoadInProcess(benchmark::State& state) {
+    for (auto _ : state)
+        if (!Interpreter().handle) return state.SkipWithError("the model does not load");
+}
+BENCHMARK(BM_LoadInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ProveUncached(benchmark::State& state) {
+    for (auto _ : state) {
+        auto prover = freshProver();
+        if (!prover.prove(modelPath())) return state.SkipWithError("the model failed its trial");
+    }
+}
+BENCHMARK(BM_ProveUncached)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ProveCached(benchmark::State& state) {
+    auto prover = freshProver();
+    if (!prover.prove(modelPath())) return state.SkipWithError("the model failed its trial");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(prover.prove(modelPath()).ok());
+}
+BENCHMARK(BM_ProveCached)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

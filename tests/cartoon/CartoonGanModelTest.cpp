@@ -94,7 +94,7 @@ TEST_F(CartoonGanModelTest, BrokenModelFilesLeaveNoInterpreter) {
     const auto valid = tiny_models::negating();
     auto notTfl3 = valid;
     notTfl3[4] = 'X';
-    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+    std::vector<std::pair<std::string, std::function<void()>>> cases = {
         {"missing", [] {}},
         {"empty", [&] { writeModelFile({}); }},
         {"truncated",
@@ -104,6 +104,11 @@ TEST_F(CartoonGanModelTest, BrokenModelFilesLeaveNoInterpreter) {
         {"not TFL3", [&] { writeModelFile(notTfl3); }},
         {"not a model", [&] { writeModelFile(std::vector<uint8_t>(4096, 0xA5)); }},
     };
+    // Models that would crash the library in this process fail their trial run instead.
+    const auto bundled = model_mutations::bundledModel();
+    for (const auto& mutation : model_mutations::crashing())
+        cases.push_back({std::string("crashing: ") + mutation.name,
+                         [&] { writeModelFile(model_mutations::applied(bundled, mutation)); }});
     for (const auto& [name, prepare] : cases) {
         SCOPED_TRACE(name);
         std::filesystem::remove(bundle_ / (modelFileName + "." + modelFileExtension));
@@ -115,22 +120,6 @@ TEST_F(CartoonGanModelTest, BrokenModelFilesLeaveNoInterpreter) {
         ASSERT_EQ(log_->reports().size(), before + 1);
         EXPECT_EQ(log_->reports().back().kind, Kind::Loaded);
         EXPECT_NE(log_->reports().back().thread, caller_);
-        expectImmediateFailure(solidPhoto(8, 8));
-    }
-}
-
-// A model that would crash the library fails its trial and is then a model that does not load.
-TEST_F(CartoonGanModelTest, ModelsThatFailTheirTrialLeaveNoInterpreter) {
-    const auto model = model_mutations::bundledModel();
-    for (const auto& mutation : model_mutations::crashing()) {
-        SCOPED_TRACE(mutation.name);
-        writeModelFile(model_mutations::applied(model, mutation));
-        model_ = CartoonGanModel::make();
-        model_->setDelegate(delegate_);
-        const size_t before = log_->reports().size();
-        load();
-        ASSERT_EQ(log_->reports().size(), before + 1);
-        EXPECT_EQ(log_->reports().back().kind, Kind::Loaded);
         expectImmediateFailure(solidPhoto(8, 8));
     }
 }
