@@ -65,7 +65,7 @@ bool FileManager::createDirectoryAtPath(const std::string& path, bool withInterm
     if (fileExistsAtPath(path, &isDirectory)) return isDirectory || fail(error, systemError(what, EEXIST));
     std::error_code code;
     fs::create_directories(path, code);
-    return !code || fail(error, {what + ": " + code.message(), code.value()});
+    return !code || fail(error, systemError(what, code.value()));
 }
 
 std::optional<std::vector<std::string>> FileManager::contentsOfDirectoryAtPath(const std::string& path,
@@ -78,8 +78,7 @@ std::optional<std::vector<std::string>> FileManager::contentsOfDirectoryAtPath(c
         if (!name.starts_with(".")) names.push_back(std::move(name));
     }
     if (code) {
-        fail(error,
-             {"The folder " + quotedFileName(path) + " couldn’t be opened: " + code.message(), code.value()});
+        fail(error, systemError("The folder " + quotedFileName(path) + " couldn’t be opened", code.value()));
         return std::nullopt;
     }
     std::sort(names.begin(), names.end());
@@ -91,7 +90,7 @@ bool FileManager::removeItemAtPath(const std::string& path, NSError* error) {
     std::error_code code;
     if (!fs::exists(fs::symlink_status(path, code))) return fail(error, systemError(what, ENOENT));
     fs::remove_all(path, code);
-    return !code || fail(error, {what + ": " + code.message(), code.value()});
+    return !code || fail(error, systemError(what, code.value()));
 }
 
 std::optional<NSError> FileManager::writeFileAtomically(const std::string& path,
