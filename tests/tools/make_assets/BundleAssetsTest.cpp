@@ -11,8 +11,8 @@
 #include <iterator>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <turbojpeg.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
