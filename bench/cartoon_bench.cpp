@@ -4,6 +4,8 @@
 // model of an earlier commit, for a ratio that the machine's load does not skew.
 #include "cartoon/CartoonGanModel.h"
 #include "cartoon/ImageTensorConversion.h"
+#include "cartoon/ModelProver.h"
+#include "platform/foundation/AppPaths.h"
 #include "platform/foundation/Bundle.h"
 #include "tensorflow/lite/c/c_api.h"
 #include "tests/support/TestData.h"
@@ -145,6 +147,38 @@ std::string takeAnchorModel(int& argc, char** argv) {
     argc = kept;
     return path;
 }
+
+
+std::string modelPath() {
+    return bundlePath() + "/" + modelFileName + "." + modelFileExtension;
+}
+
+ModelProver freshProver() {
+    return ModelProver({AppPaths::executableFolder() + "/toonbooth-model-check"}, std::chrono::seconds(30));
+}
+
+// What the load did before it was guarded: the interpreter and its tensors.
+void BM_LoadInProcess(benchmark::State& state) {
+    for (auto _ : state)
+        if (!Interpreter().handle) return state.SkipWithError("the model does not load");
+}
+BENCHMARK(BM_LoadInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ProveUncached(benchmark::State& state) {
+    for (auto _ : state) {
+        auto prover = freshProver();
+        if (!prover.prove(modelPath())) return state.SkipWithError("the model failed its trial");
+    }
+}
+BENCHMARK(BM_ProveUncached)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ProveCached(benchmark::State& state) {
+    auto prover = freshProver();
+    if (!prover.prove(modelPath())) return state.SkipWithError("the model failed its trial");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(prover.prove(modelPath()).ok());
+}
+BENCHMARK(BM_ProveCached)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "platform/foundation/AppPaths.h"
 
+#include "platform/foundation/FileErrors.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <glib.h>
@@ -60,6 +62,10 @@ std::string trimmedSlashes(std::string path) {
     return path;
 }
 
+std::string documentsPath() {
+    return envOr("XDG_DATA_HOME", AppPaths::home() + "/.local/share") + "/toonbooth/Documents";
+}
+
 } // namespace
 
 std::string AppPaths::home() {
@@ -67,9 +73,16 @@ std::string AppPaths::home() {
 }
 
 std::string AppPaths::documents() {
-    std::string dir = envOr("XDG_DATA_HOME", home() + "/.local/share") + "/toonbooth/Documents";
-    std::error_code ignored; // a failure shows up when the folder is used
-    std::filesystem::create_directories(dir, ignored);
+    // A failure to make it shows up when the folder is used.
+    auto made = makeDocuments();
+    return made ? *made : documentsPath();
+}
+
+Result<std::string> AppPaths::makeDocuments() {
+    std::string dir = documentsPath();
+    std::error_code code;
+    std::filesystem::create_directories(dir, code);
+    if (code) return systemError("The folder " + quotedFileName(dir) + " couldn’t be created", code.value());
     return dir;
 }
 
@@ -87,4 +100,10 @@ std::string AppPaths::pictures() {
 
 std::string AppPaths::cache() {
     return envOr("XDG_CACHE_HOME", home() + "/.cache");
+}
+
+std::string AppPaths::executableFolder() {
+    std::error_code code;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", code);
+    return code ? "." : exe.parent_path().string();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/Result.h"
+
 #include <string>
 
 // Where the application keeps its files on a Linux desktop (XDG base directories).
@@ -8,6 +10,8 @@ public:
     static std::string home();
     // $XDG_DATA_HOME/toonbooth/Documents, made (with its parents) when missing.
     static std::string documents();
+    // The same folder, made when missing; an error saying why it could not be made.
+    static Result<std::string> makeDocuments();
     // $XDG_CONFIG_HOME/toonbooth; not created here.
     static std::string config();
     // The user's pictures folder: $XDG_PICTURES_DIR when set in the environment, else the one
@@ -15,4 +19,7 @@ public:
     static std::string pictures();
     // $XDG_CACHE_HOME, else ~/.cache; not created here.
     static std::string cache();
+    // The folder of the running executable, where its helper programs and bundle lie; "." when
+    // it cannot be found.
+    static std::string executableFolder();
 };

@@ -1,9 +1,9 @@
 #include "platform/foundation/Bundle.h"
 
+#include "platform/foundation/AppPaths.h"
 #include "platform/foundation/FileManager.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <mutex>
 
 namespace {
@@ -19,9 +19,7 @@ BundleLocation& location() {
 }
 
 std::string besideExecutable() {
-    std::error_code code;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", code);
-    return code ? "bundle" : (exe.parent_path() / "bundle").string();
+    return AppPaths::executableFolder() + "/bundle";
 }
 
 } // namespace

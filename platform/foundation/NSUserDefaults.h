@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/SettingsFile.h"
+
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -29,6 +31,7 @@ public:
 private:
     void loadIfNeeded();
     bool save();
+    SettingsFile file() const;
 
     std::mutex mutex_;
     std::string path_;

@@ -1,6 +1,7 @@
 #include "platform/ui/views/FontRegistry.h"
 
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/RegularFile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -125,7 +126,8 @@ bool FontRegistry::registerFontFile(const std::string& path) {
     auto& r = registry();
     const std::string absolute = std::filesystem::absolute(path).lexically_normal().string();
     if (std::find(r.files.begin(), r.files.end(), absolute) != r.files.end()) return true;
-    if (!addToConfig(activeConfig(), absolute)) return false;
+    // Fontconfig would wait for ever on a FIFO in place of the font.
+    if (!RegularFile::open(absolute) || !addToConfig(activeConfig(), absolute)) return false;
     r.files.push_back(absolute);
     fontsChanged();
     return true;

@@ -75,8 +75,8 @@ TEST_F(PhotoAlbumWriterTest, NeverReplacesAnEarlierPicture) {
         ASSERT_EQ(writer.save(grayImage(2, 2, UIImageOrientation::Up)), std::nullopt);
     // Only finished files: no temporary left behind.
     EXPECT_EQ(namesIn(writer.folder()),
-              (std::vector<std::string>{"Toonbooth_20240102_030405.jpg", "Toonbooth_20240102_030405_1.jpg",
-                                        "Toonbooth_20240102_030405_2.jpg"}));
+              (std::vector<std::string>{"Toonbooth_20240102_030405.jpg", "Toonbooth_20240102_030405_001.jpg",
+                                        "Toonbooth_20240102_030405_002.jpg"}));
 }
 
 TEST_F(PhotoAlbumWriterTest, MakesTheAlbumWithItsParents) {

@@ -4,6 +4,7 @@
 #include "platform/photos/PHFetchResult.h"
 #include "platform/photos/PhotoCreationDate.h"
 #include "tests/support/ExifFixture.h"
+#include "tests/support/Fifo.h"
 
 #include <cstring>
 #include <ctime>
@@ -106,6 +107,12 @@ TEST_F(PhotoLibraryTest, NothingToFetch) {
     auto empty = std::make_shared<PHFetchResult>();
     EXPECT_EQ(empty->firstObject(), nullptr);
     EXPECT_EQ(empty->lastObject(), nullptr);
+}
+
+TEST(PhotoCreationDate, AFifoInPlaceOfAPhotoIsNotWaitedOn) {
+    const Fifo fifo(fs::temp_directory_path() / ("photo-" + std::to_string(::getpid()) + ".jpg"));
+    ASSERT_TRUE(fifo.made());
+    EXPECT_TRUE(fifo.endsWithoutAWriter([&] { photoCreationDate(fifo.path()); }));
 }
 
 TEST(PhotoCreationDate, ReadsOnlyWellFormedExifDates) {

@@ -25,12 +25,29 @@ TEST(UIApplicationManifest, ReadsScenesFontsUsageSentencesAndTheIcon) {
     EXPECT_FALSE(UIApplicationManifest::parse("{}", "Info.json").manifest->icon());
 }
 
+// Documents that once took the application down at launch.
+TEST(UIApplicationManifest, RefusesHostileDocumentsWithTheirPlace) {
+    const std::string deep = "{\"fonts\": " + std::string(400000, '[') + std::string(400000, ']') + "}";
+    struct Case {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {deep, "Info.json:1:74: JSON nested deeper than 64 levels"},
+        {R"({"fonts": [], "x": 1e309})", "Info.json:1:20: number out of range: 1e309"},
+    };
+    for (const auto& c : cases) {
+        auto result = UIApplicationManifest::parse(c.text, "Info.json");
+        EXPECT_FALSE(result.manifest);
+        EXPECT_EQ(result.error, c.error);
+    }
+}
+
 TEST(UIApplicationManifest, NamesTheFileAndTheFaultOfBadInput) {
     struct Case {
         const char* text;
         const char* mentions;
     } cases[] = {
-        {"{\"sceneConfigurations\": ", "not a JSON object"},
+        {"{\"sceneConfigurations\": ", "bundle/Info.json:1:25: malformed JSON"},
         {"[]", "not a JSON object"},
         {R"({"sceneConfigurations": []})", "\"sceneConfigurations\""},
         {R"({"sceneConfigurations": {"Default Configuration": {"storyboard": "Main"}}})",

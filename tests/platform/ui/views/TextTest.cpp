@@ -2,6 +2,7 @@
 #include "platform/ui/views/TextRenderer.h"
 #include "platform/ui/views/UILabel.h"
 #include "tests/platform/ui/support/ViewsTestSupport.h"
+#include "tests/support/Fifo.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -47,6 +48,15 @@ TEST_F(Text, AFontFileAnswersToTheFamilyItsNameSpells) {
     EXPECT_EQ(font->familyName(), "Product Sans");
     EXPECT_EQ(font->pointSize(), 18);
     EXPECT_NE(UIFont::fontWithName("ProductSans-Bold", 18), nullptr);
+}
+
+TEST_F(Text, AFifoInPlaceOfAFontIsRefusedNotWaitedOn) {
+    std::filesystem::create_directories(fontFolder());
+    const Fifo fifo((fontFolder() / "UISerif-Bold.otf").string());
+    ASSERT_TRUE(fifo.made());
+    bool registered = true;
+    EXPECT_TRUE(fifo.endsWithoutAWriter([&] { registered = FontRegistry::registerFontFile(fifo.path()); }));
+    EXPECT_FALSE(registered);
 }
 
 TEST_F(Text, MissingFontsAreNull) {
