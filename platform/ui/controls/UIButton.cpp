@@ -116,7 +116,7 @@ CGSize UIButton::contentSize() const {
     CGSize size;
     if (image && image->CGImage()) size = image->size();
     if (title && !title->empty()) {
-        const CGSize text = TextRenderer::measure(*title, {titleFont_.get()}, 0);
+        const CGSize text = TextRenderer::shared().measure(*title, {titleFont_.get()}, 0);
         size.width += text.width + (size.width > 0 ? kImageTitleGap : 0);
         size.height = std::max(size.height, text.height);
     }
@@ -136,9 +136,10 @@ UIButton::ContentLayout UIButton::layoutContent(const CGRect& bounds) const {
     if (image && image->CGImage()) layout.image = image;
     const CGFloat gap = layout.image && !layout.title.empty() ? kImageTitleGap : 0;
     const CGFloat titleWidth =
-        layout.title.empty() ? 0
-                             : std::min(TextRenderer::measure(layout.title, {titleFont_.get()}, 0).width,
-                                        std::max<CGFloat>(bounds.size.width, 0));
+        layout.title.empty()
+            ? 0
+            : std::min(TextRenderer::shared().measure(layout.title, {titleFont_.get()}, 0).width,
+                       std::max<CGFloat>(bounds.size.width, 0));
     // The image takes what the title leaves (at its own size, shrunk to fit, in the Center
     // mode); the pair is centred.
     const CGSize area{std::max<CGFloat>(0, bounds.size.width - titleWidth - gap), bounds.size.height};
@@ -163,14 +164,14 @@ UIButton::ContentLayout UIButton::layoutContent(const CGRect& bounds) const {
 
 void UIButton::drawContent(cairo_t* cr, const CGRect& bounds) {
     if (auto background = backgroundImageForState(state()); background && background->CGImage())
-        UIImageViewSurfaceCache::drawImage(cr, *background, bounds);
+        UIImageViewSurfaceCache::shared().drawImage(cr, *background, bounds);
     const ContentLayout layout = layoutContent(bounds);
     if (!layout.image && layout.title.empty()) return;
     const bool dim = dimsWhenHighlighted();
     if (dim) cairo_push_group(cr);
-    if (layout.image) UIImageViewSurfaceCache::drawImage(cr, *layout.image, layout.imageRect);
+    if (layout.image) UIImageViewSurfaceCache::shared().drawImage(cr, *layout.image, layout.imageRect);
     const TextStyle style{titleFont_.get(), titleColorForState(state()), NSTextAlignment::Center, 1};
-    TextRenderer::draw(cr, layout.title, style, layout.titleRect);
+    TextRenderer::shared().draw(cr, layout.title, style, layout.titleRect);
     if (dim) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, kDimmedAlpha);
