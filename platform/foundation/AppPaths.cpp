@@ -34,8 +34,12 @@ std::string AppPaths::home() {
     return envOr("HOME", passwdHome());
 }
 
+std::string AppPaths::documentsPath() {
+    return envOr("XDG_DATA_HOME", home() + "/.local/share") + "/toonbooth/Documents";
+}
+
 std::string AppPaths::documents() {
-    std::string dir = envOr("XDG_DATA_HOME", home() + "/.local/share") + "/toonbooth/Documents";
+    std::string dir = documentsPath();
     std::error_code ignored; // a failure shows up when the folder is used
     std::filesystem::create_directories(dir, ignored);
     return dir;
@@ -47,4 +51,8 @@ std::string AppPaths::config() {
 
 std::string AppPaths::pictures() {
     return envOr("XDG_PICTURES_DIR", home() + "/Pictures");
+}
+
+std::string AppPaths::cache() {
+    return envOr("XDG_CACHE_HOME", home() + "/.cache");
 }

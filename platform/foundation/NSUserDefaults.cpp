@@ -1,6 +1,6 @@
 #include "platform/foundation/NSUserDefaults.h"
 
-#include "platform/foundation/AppPaths.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/foundation/FileManager.h"
 
 #include <filesystem>
@@ -10,9 +10,7 @@ constexpr size_t kMaxFileBytes = 16 << 20;
 }
 
 NSUserDefaults& NSUserDefaults::standardUserDefaults() {
-    // Never destroyed: background work may still read settings while the process exits.
-    static auto* defaults = new NSUserDefaults("");
-    return *defaults;
+    return AppContainer::current()->userDefaults();
 }
 
 std::optional<nlohmann::json> NSUserDefaults::objectForKey(const std::string& key) {
@@ -51,19 +49,10 @@ bool NSUserDefaults::synchronize() {
     return !dirty_ || save();
 }
 
-void NSUserDefaults::resetForTesting(std::string filePath) {
-    std::lock_guard lock(mutex_);
-    path_ = std::move(filePath);
-    values_ = nlohmann::json::object();
-    loaded_ = false;
-    dirty_ = false;
-}
-
 // A missing or damaged file reads as no settings; it stays untouched until the next change.
 void NSUserDefaults::loadIfNeeded() {
     if (loaded_) return;
     loaded_ = true;
-    if (path_.empty()) path_ = AppPaths::config() + "/defaults.json";
     values_ = nlohmann::json::object();
     auto bytes = FileManager::defaultManager().readFile(path_, kMaxFileBytes);
     if (!bytes) return;

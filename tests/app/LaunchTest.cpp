@@ -74,7 +74,7 @@ TEST_F(AppTest, FoldersAreMadeOnTheFirstRunOnly) {
             userDefaults().setObject(*c.marker, "isFirstTime");
         else
             userDefaults().removeObjectForKey("isFirstTime");
-        userDefaults().resetForTesting(""); // a new process reads the file again
+        readDefaultsAgain();
 
         testing::internal::CaptureStdout();
         EXPECT_TRUE(AppDelegate().didFinishLaunchingWithOptions(UIApplication::sharedApplication(), {}));
@@ -88,7 +88,7 @@ TEST_F(AppTest, FoldersAreMadeOnTheFirstRunOnly) {
 
 TEST_F(AppTest, SaveMakesTheWorksFolderAgainAfterItWasRemoved) {
     fs::remove_all(worksPath());
-    userDefaults().resetForTesting("");
+    readDefaultsAgain();
     ASSERT_TRUE(AppDelegate().didFinishLaunchingWithOptions(UIApplication::sharedApplication(), {}));
     ASSERT_FALSE(fs::exists(worksPath()));
 

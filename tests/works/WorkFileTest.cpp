@@ -1,7 +1,7 @@
 #include "works/WorkFile.h"
 
 #include "platform/dispatch/Clock.h"
-#include "platform/foundation/AppPaths.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/graphics/CGContext.h"
 #include "platform/graphics/ImageCodec.h"
 #include "platform/testing/TestEnvironment.h"
@@ -46,7 +46,7 @@ protected:
 
     TestEnvironment environment;
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
-    std::string folder = AppPaths::documents() + "/MyWork";
+    std::string folder = environment.container()->documents() + "/MyWork";
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "TempFolder.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/foundation/AppPaths.h"
 #include "platform/foundation/FileManager.h"
 
@@ -22,6 +23,8 @@ TEST(PathsTest, FoldersFollowXdgVariablesElseHome) {
         {"XDG_CONFIG_HOME", nullptr, AppPaths::config, "home/.config/toonbooth"},
         {"XDG_PICTURES_DIR", "$T/photos", AppPaths::pictures, "photos"},
         {"XDG_PICTURES_DIR", nullptr, AppPaths::pictures, "home/Pictures"},
+        {"XDG_CACHE_HOME", "$T/cache", AppPaths::cache, "cache"},
+        {"XDG_CACHE_HOME", nullptr, AppPaths::cache, "home/.cache"},
     };
     for (const auto& c : cases) {
         TempFolder temp;
@@ -33,11 +36,20 @@ TEST(PathsTest, FoldersFollowXdgVariablesElseHome) {
     }
 }
 
+// The host reads the folders from the environment once; the Documents folder of the current
+// container is made when asked for.
 TEST(PathsTest, DocumentsIsCreatedOnDemandAndIsWhatTheFileManagerReports) {
     TempFolder temp;
     temp.setEnv("XDG_DATA_HOME", temp.path("deep/data").c_str());
+    temp.setEnv("XDG_CACHE_HOME", temp.path("cache").c_str());
+    auto container = AppContainer::fromEnvironment();
+    EXPECT_EQ(container->config(), AppPaths::config());
+    EXPECT_EQ(container->pictures(), AppPaths::pictures());
+    EXPECT_EQ(container->cache(), temp.path("cache"));
+    temp.setEnv("XDG_DATA_HOME", nullptr); // read once: later changes do not count
     std::string documents = temp.path("deep/data/toonbooth/Documents");
     ASSERT_FALSE(std::filesystem::exists(documents));
+    AppContainer::makeCurrent(container);
 
     auto urls = FileManager::defaultManager().URLsForDirectory(NSSearchPathDirectory::NSDocumentDirectory);
     ASSERT_FALSE(urls.empty());
