@@ -282,8 +282,8 @@ std::shared_ptr<UIGestureRecognizer> pinchOn(const std::shared_ptr<UIView>& view
     return nullptr;
 }
 
-// Two applications in one process, driven in turns, keep their own state: window and home,
-// answer to the permission prompt, overlay, and gesture arena.
+// Two applications in one process, driven in turns, keep their own state: window, screen and
+// home, answer to the permission prompt, gesture arena, and overlay.
 TEST(TestAppsSideBySide, KeepTheirOwnStateWhileDrivenInTurns) {
     using enum PrivacyAuthorizationStatus;
     registerHostTestClasses();
@@ -306,6 +306,11 @@ TEST(TestAppsSideBySide, KeepTheirOwnStateWhileDrivenInTurns) {
         app->tap(app->controlWithAction("btnTap:"));
     EXPECT_EQ(first->taps, 2);
     EXPECT_EQ(second->taps, 1);
+    // A change asks only its own application's screen for a redraw.
+    ASSERT_FALSE(allowing.screen().needsRedraw() || refusing.screen().needsRedraw());
+    first->lblCount.lock()->setText("Changed");
+    EXPECT_TRUE(allowing.screen().needsRedraw());
+    EXPECT_FALSE(refusing.screen().needsRedraw());
 
     // Each asks through the static entry point; each prompt answers as its application was told
     // and keeps the answer in that application's home.
