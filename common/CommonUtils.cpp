@@ -1,7 +1,7 @@
 #include "common/CommonUtils.h"
 
 #include "app/Globals.h"
-#include "platform/foundation/AppPaths.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/photos/PHImageManager.h"
 #include "platform/photos/PHImageRequestOptions.h"
@@ -22,7 +22,7 @@ void CommonUtils::createFolder(const std::string& folderName) {
                                                         NSSearchPathDomainMask::NSUserDomainMask);
     if (documents.empty()) return printFolderError("there is no Documents folder");
     // Documents itself may be what could not be made (a full disk): that is the cause to tell.
-    if (auto made = AppPaths::makeDocuments(); !made)
+    if (auto made = AppContainer::current()->makeDocuments(); !made)
         return printFolderError(made.error().localizedDescription);
     const std::string path = documents.front().URLByAppendingPathComponent(folderName).path();
     if (fileManager.fileExistsAtPath(path)) return;

@@ -1,7 +1,5 @@
 #include "platform/foundation/AppPaths.h"
 
-#include "platform/foundation/FileErrors.h"
-
 #include <cstdlib>
 #include <filesystem>
 #include <glib.h>
@@ -62,29 +60,16 @@ std::string trimmedSlashes(std::string path) {
     return path;
 }
 
-std::string documentsPath() {
-    return envOr("XDG_DATA_HOME", AppPaths::home() + "/.local/share") + "/toonbooth/Documents";
-}
-
 } // namespace
 
 std::string AppPaths::home() {
     return envOr("HOME", passwdHome());
 }
 
-std::string AppPaths::documents() {
-    // A failure to make it shows up when the folder is used.
-    auto made = makeDocuments();
-    return made ? *made : documentsPath();
+std::string AppPaths::documentsPath() {
+    return envOr("XDG_DATA_HOME", home() + "/.local/share") + "/toonbooth/Documents";
 }
 
-Result<std::string> AppPaths::makeDocuments() {
-    std::string dir = documentsPath();
-    std::error_code code;
-    std::filesystem::create_directories(dir, code);
-    if (code) return systemError("The folder " + quotedFileName(dir) + " couldn’t be created", code.value());
-    return dir;
-}
 
 std::string AppPaths::config() {
     return configHome() + "/toonbooth";

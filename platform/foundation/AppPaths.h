@@ -8,10 +8,8 @@
 class AppPaths {
 public:
     static std::string home();
-    // $XDG_DATA_HOME/toonbooth/Documents, made (with its parents) when missing.
-    static std::string documents();
-    // The same folder, made when missing; an error saying why it could not be made.
-    static Result<std::string> makeDocuments();
+    // $XDG_DATA_HOME/toonbooth/Documents; nothing made here (AppContainer makes it).
+    static std::string documentsPath();
     // $XDG_CONFIG_HOME/toonbooth; not created here.
     static std::string config();
     // The user's pictures folder: $XDG_PICTURES_DIR when set in the environment, else the one

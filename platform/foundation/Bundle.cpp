@@ -14,7 +14,9 @@ struct BundleLocation {
 };
 
 BundleLocation& location() {
-    static auto* instance = new BundleLocation; // resources may be looked up while the process exits
+    // One per process: the main bundle is the folder next to the executable. Never destroyed:
+    // resources may be looked up while the process exits.
+    static auto* instance = new BundleLocation;
     return *instance;
 }
 

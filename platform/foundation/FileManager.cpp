@@ -1,6 +1,6 @@
 #include "platform/foundation/FileManager.h"
 
-#include "platform/foundation/AppPaths.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/foundation/FileErrors.h"
 #include "platform/foundation/RegularFile.h"
 #include "platform/foundation/StagedFile.h"
@@ -46,7 +46,7 @@ FileManager& FileManager::defaultManager() {
 }
 
 std::vector<NSURL> FileManager::URLsForDirectory(NSSearchPathDirectory, NSSearchPathDomainMask) {
-    return {NSURL::fileURLWithPath(AppPaths::documents())};
+    return {NSURL::fileURLWithPath(AppContainer::current()->documents())};
 }
 
 bool FileManager::fileExistsAtPath(const std::string& path, bool* isDirectory) {
@@ -129,5 +129,5 @@ std::optional<std::vector<uint8_t>> FileManager::readFile(const std::string& pat
 
 std::vector<std::string> NSSearchPathForDirectoriesInDomains(NSSearchPathDirectory, NSSearchPathDomainMask,
                                                              bool) {
-    return {AppPaths::documents()};
+    return {AppContainer::current()->documents()};
 }

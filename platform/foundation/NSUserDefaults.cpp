@@ -1,6 +1,6 @@
 #include "platform/foundation/NSUserDefaults.h"
 
-#include "platform/foundation/AppPaths.h"
+#include "platform/foundation/AppContainer.h"
 
 namespace {
 
@@ -14,9 +14,7 @@ bool anyValues(const nlohmann::json&) {
 } // namespace
 
 NSUserDefaults& NSUserDefaults::standardUserDefaults() {
-    // Never destroyed: background work may still read settings while the process exits.
-    static auto* defaults = new NSUserDefaults("");
-    return *defaults;
+    return AppContainer::current()->userDefaults();
 }
 
 std::optional<nlohmann::json> NSUserDefaults::objectForKey(const std::string& key) {
@@ -55,19 +53,10 @@ bool NSUserDefaults::synchronize() {
     return !dirty_ || save();
 }
 
-void NSUserDefaults::resetForTesting(std::string filePath) {
-    std::lock_guard lock(mutex_);
-    path_ = std::move(filePath);
-    values_ = nlohmann::json::object();
-    loaded_ = false;
-    dirty_ = false;
-}
-
 // A missing or damaged file reads as no settings (a damaged one is kept aside by SettingsFile).
 void NSUserDefaults::loadIfNeeded() {
     if (loaded_) return;
     loaded_ = true;
-    if (path_.empty()) path_ = AppPaths::config() + "/defaults.json";
     values_ = file().read();
 }
 

@@ -107,7 +107,6 @@ SdlWindowHost::SdlWindowHost(SDL_Window* window, SDL_Renderer* renderer, SDL_Tex
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
     translator_.setWindowSize(CGSizeMake(width, height));
-    screen_.installRedrawHandler();
     DispatchMainLoop::setWakeHandler([wakeup = wakeup_.get()] { wakeup->wake(); });
 }
 

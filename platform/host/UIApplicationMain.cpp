@@ -3,6 +3,7 @@
 #include "platform/host/HostInputRouter.h"
 #include "platform/host/HostServices.h"
 #include "platform/host/SdlWindowHost.h"
+#include "platform/ui/app/UIApplication.h"
 #include "platform/ui/app/UIApplicationLauncher.h"
 #include "platform/ui/app/UIApplicationManifest.h"
 
@@ -36,10 +37,14 @@ int UIApplicationMain(int argc, char* argv[], const char* principalClassName, co
     auto created = SdlWindowHost::create();
     if (!created.host) return failure(program, "cannot open the window: " + created.error);
     showApplicationIcon(*created.host);
-    HostServices::install();
-    if (auto error = UIApplicationLauncher::launch(delegateClassName ? delegateClassName : ""))
+    // The one application of this process; its folders come from the environment, read now.
+    auto application = std::make_shared<UIApplication>();
+    UIApplication::setSharedApplication(application);
+    created.host->screen().show(application);
+    HostServices::install(*application);
+    if (auto error = UIApplicationLauncher::launch(application, delegateClassName ? delegateClassName : ""))
         return failure(program, "cannot launch: " + *error);
-    HostInputRouter router;
+    HostInputRouter router(application);
     created.host->setInputHandler([&router](const HostInputEvent& event) { router.deliver(event); });
     return created.host->run();
 }

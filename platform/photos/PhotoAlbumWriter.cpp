@@ -1,6 +1,6 @@
 #include "platform/photos/PhotoAlbumWriter.h"
 
-#include "platform/foundation/AppPaths.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/NSDate.h"
 #include "platform/graphics/UIImage.h"
@@ -25,7 +25,7 @@ std::string timestamp() {
 PhotoAlbumWriter::PhotoAlbumWriter() : folder_(defaultAlbumFolder()) {}
 
 std::string PhotoAlbumWriter::defaultAlbumFolder() {
-    return (std::filesystem::path(AppPaths::pictures()) / "Toonbooth").string();
+    return (std::filesystem::path(AppContainer::current()->pictures()) / "Toonbooth").string();
 }
 
 std::optional<NSError> PhotoAlbumWriter::save(const std::shared_ptr<UIImage>& image,

@@ -1,6 +1,6 @@
 #include "platform/system/PrivacyStore.h"
 
-#include "platform/foundation/AppPaths.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/foundation/SettingsFile.h"
 
 #include <algorithm>
@@ -33,8 +33,12 @@ SettingsFile fileAt(const std::string& path) {
 
 } // namespace
 
+PrivacyStore PrivacyStore::inContainer(const AppContainer& container) {
+    return PrivacyStore((std::filesystem::path(container.config()) / "privacy.json").string());
+}
+
 PrivacyStore PrivacyStore::forCurrentUser() {
-    return PrivacyStore((std::filesystem::path(AppPaths::config()) / "privacy.json").string());
+    return inContainer(*AppContainer::current());
 }
 
 const char* PrivacyStore::keyFor(PrivacyService service) {

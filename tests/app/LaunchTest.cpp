@@ -75,7 +75,7 @@ TEST_F(AppTest, FoldersAreMadeOnTheFirstRunOnly) {
             userDefaults().setObject(*c.marker, "isFirstTime");
         else
             userDefaults().removeObjectForKey("isFirstTime");
-        userDefaults().resetForTesting(""); // a new process reads the file again
+        readDefaultsAgain();
 
         testing::internal::CaptureStdout();
         EXPECT_TRUE(AppDelegate().didFinishLaunchingWithOptions(UIApplication::sharedApplication(), {}));
@@ -92,7 +92,7 @@ TEST_F(AppTest, FoldersAreMadeOnTheFirstRunOnly) {
 TEST_F(AppTest, AFullDiskAtTheFirstRunIsReportedAsSuch) {
     fs::remove_all(app->homePath() + "/.local/share/toonbooth");
     userDefaults().removeObjectForKey("isFirstTime");
-    userDefaults().resetForTesting("");
+    readDefaultsAgain();
     FullDisk::fill();
     testing::internal::CaptureStdout();
     EXPECT_TRUE(AppDelegate().didFinishLaunchingWithOptions(UIApplication::sharedApplication(), {}));
@@ -106,7 +106,7 @@ TEST_F(AppTest, AFullDiskAtTheFirstRunIsReportedAsSuch) {
 
 TEST_F(AppTest, SaveMakesTheWorksFolderAgainAfterItWasRemoved) {
     fs::remove_all(worksPath());
-    userDefaults().resetForTesting("");
+    readDefaultsAgain();
     ASSERT_TRUE(AppDelegate().didFinishLaunchingWithOptions(UIApplication::sharedApplication(), {}));
     ASSERT_FALSE(fs::exists(worksPath()));
 

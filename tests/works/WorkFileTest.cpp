@@ -1,6 +1,7 @@
 #include "works/WorkFile.h"
 
 #include "platform/dispatch/Clock.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/foundation/AppPaths.h"
 #include "platform/foundation/ChildProcess.h"
 #include "platform/graphics/CGContext.h"
@@ -47,7 +48,7 @@ protected:
 
     TestEnvironment environment;
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
-    std::string folder = AppPaths::documents() + "/MyWork";
+    std::string folder = environment.container()->documents() + "/MyWork";
 };
 
 } // namespace
@@ -97,8 +98,9 @@ TEST_F(WorkFileTest, SavesFromTwoProcessesInOneSecondAreAllKept) {
     const std::string saver = AppPaths::executableFolder() + "/test_work_saver";
     std::vector<ChildProcess> savers;
     for (int i = 0; i < 2; ++i) {
-        auto child = ChildProcess::spawn({saver, std::to_string(kSavesEach), std::to_string(kSeconds)},
-                                         {.quiet = false});
+        auto child = ChildProcess::spawn(
+            {saver, std::to_string(kSavesEach), std::to_string(kSeconds), environment.container()->documents()},
+            {.quiet = false});
         ASSERT_TRUE(child) << child.error().localizedDescription;
         savers.push_back(std::move(child).value());
     }

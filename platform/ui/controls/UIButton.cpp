@@ -120,7 +120,7 @@ CGSize UIButton::contentSize() const {
     CGSize size;
     if (image && image->CGImage()) size = image->size();
     if (title && !title->empty()) {
-        const CGSize text = TextRenderer::measure(*title, {titleFont_.get()}, 0);
+        const CGSize text = TextRenderer::shared().measure(*title, {titleFont_.get()}, 0);
         size.width += text.width + (size.width > 0 ? kImageTitleGap : 0);
         size.height = std::max(size.height, text.height);
     }
@@ -140,9 +140,10 @@ UIButton::ContentLayout UIButton::layoutContent(const CGRect& bounds) const {
     if (image && image->CGImage()) layout.image = image;
     const CGFloat gap = layout.image && !layout.title.empty() ? kImageTitleGap : 0;
     const CGFloat titleWidth =
-        layout.title.empty() ? 0
-                             : std::min(TextRenderer::measure(layout.title, {titleFont_.get()}, 0).width,
-                                        std::max<CGFloat>(bounds.size.width, 0));
+        layout.title.empty()
+            ? 0
+            : std::min(TextRenderer::shared().measure(layout.title, {titleFont_.get()}, 0).width,
+                       std::max<CGFloat>(bounds.size.width, 0));
     // The image takes what the title leaves (at its own size, shrunk to fit, in the Center
     // mode); the pair is centred.
     const CGSize area{std::max<CGFloat>(0, bounds.size.width - titleWidth - gap), bounds.size.height};
@@ -167,7 +168,7 @@ UIButton::ContentLayout UIButton::layoutContent(const CGRect& bounds) const {
 
 void UIButton::drawContent(cairo_t* cr, const CGRect& bounds) {
     if (auto background = backgroundImageForState(state()); background && background->CGImage())
-        UIImageViewSurfaceCache::drawImage(cr, *background, bounds);
+        UIImageViewSurfaceCache::shared().drawImage(cr, *background, bounds);
     const ContentLayout layout = layoutContent(bounds);
     if (!layout.image && layout.title.empty()) return;
     // A face shows the press over its subviews too: see drawOverSubviews.
@@ -185,7 +186,7 @@ void UIButton::drawContent(cairo_t* cr, const CGRect& bounds) {
 void UIButton::drawImage(cairo_t* cr, const UIImage& image, const CGRect& rect, bool pressed) const {
     const bool darkens = pressed && type_ == UIButtonType::Custom;
     if (pressed) cairo_push_group(cr);
-    UIImageViewSurfaceCache::drawImage(cr, image, rect);
+    UIImageViewSurfaceCache::shared().drawImage(cr, image, rect);
     if (darkens) {
         // Only where the image is.
         cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
@@ -200,7 +201,7 @@ void UIButton::drawImage(cairo_t* cr, const UIImage& image, const CGRect& rect, 
 void UIButton::drawTitle(cairo_t* cr, const std::string& title, const CGRect& rect, bool pressed) const {
     const TextStyle style{titleFont_.get(), titleColorForState(state()), NSTextAlignment::Center, 1};
     if (pressed) cairo_push_group(cr);
-    TextRenderer::draw(cr, title, style, rect);
+    TextRenderer::shared().draw(cr, title, style, rect);
     if (!pressed) return;
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, kDimmedAlpha);

@@ -23,6 +23,8 @@ struct Registry {
     bool bundleTried = false;
 };
 
+// One per process: fontconfig's application fonts and Pango's font map belong to the process,
+// so every application draws with the same registered fonts.
 Registry& registry() {
     static Registry r;
     return r;

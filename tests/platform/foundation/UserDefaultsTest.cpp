@@ -1,4 +1,5 @@
 #include "TempFolder.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/foundation/NSUserDefaults.h"
 
 #include <filesystem>
@@ -77,16 +78,20 @@ TEST_F(UserDefaultsTest, ValuesThatWouldOutgrowTheFileAreNotWritten) {
               nlohmann::json({{"showRate", "true"}}));
 }
 
-TEST_F(UserDefaultsTest, StandardDefaultsLiveInTheConfigFolder) {
-    temp.setEnv("XDG_CONFIG_HOME", temp.path("xdg").c_str());
+// The standard defaults are those of the current container; another container has its own.
+TEST_F(UserDefaultsTest, StandardDefaultsLiveInTheCurrentContainersConfigFolder) {
+    auto container =
+        std::make_shared<AppContainer>(AppContainer::Folders{.config = temp.path("xdg/toonbooth")});
+    AppContainer::makeCurrent(container);
     auto& defaults = NSUserDefaults::standardUserDefaults();
-    defaults.resetForTesting("");
+    EXPECT_EQ(&defaults, &container->userDefaults());
     defaults.setObject("isFirstTime", "isFirstTime");
     EXPECT_TRUE(defaults.synchronize());
     EXPECT_EQ(nlohmann::json::parse(temp.read("xdg/toonbooth/defaults.json"))["isFirstTime"], "isFirstTime");
 
-    defaults.resetForTesting(file);
-    EXPECT_FALSE(defaults.objectForKey("isFirstTime"));
+    auto other = std::make_shared<AppContainer>(AppContainer::Folders{.config = temp.path("config")});
+    AppContainer::makeCurrent(other);
+    EXPECT_FALSE(NSUserDefaults::standardUserDefaults().objectForKey("isFirstTime"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/photos/PhotoAlbumWriter.h"
 
 #include "platform/dispatch/Clock.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/graphics/ImageCodec.h"
 #include "platform/graphics/UIImage.h"
 
@@ -106,7 +107,7 @@ TEST_F(PhotoAlbumWriterTest, FailuresAreReportedAndWriteNothing) {
 }
 
 TEST_F(PhotoAlbumWriterTest, DefaultAlbumIsInThePicturesFolder) {
-    ::setenv("XDG_PICTURES_DIR", (root_ / "MyPictures").c_str(), 1);
+    auto container = std::make_shared<AppContainer>(AppContainer::Folders{.pictures = root_ / "MyPictures"});
+    AppContainer::makeCurrent(container);
     EXPECT_EQ(PhotoAlbumWriter().folder(), (root_ / "MyPictures" / "Toonbooth").string());
-    ::unsetenv("XDG_PICTURES_DIR");
 }

@@ -1,3 +1,4 @@
+#include "platform/foundation/AppContainer.h"
 #include "platform/graphics/ImageCodec.h"
 #include "platform/photos/PHAsset.h"
 #include "platform/photos/PHFetchOptions.h"
@@ -30,16 +31,12 @@ std::vector<uint8_t> tinyJpeg() {
 class PhotoLibraryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        pictures_ = fs::temp_directory_path() / ("toonbooth-library-" + std::to_string(::getpid()));
         fs::remove_all(pictures_);
-        ::setenv("XDG_PICTURES_DIR", pictures_.c_str(), 1);
+        AppContainer::makeCurrent(container_);
         ::setenv("TZ", "UTC", 1);
         ::tzset();
     }
-    void TearDown() override {
-        ::unsetenv("XDG_PICTURES_DIR");
-        fs::remove_all(pictures_);
-    }
+    void TearDown() override { fs::remove_all(pictures_); }
 
     void put(const std::string& name, const std::vector<uint8_t>& bytes, std::time_t modified) {
         fs::path path = pictures_ / name;
@@ -56,7 +53,10 @@ protected:
         return found;
     }
 
-    fs::path pictures_;
+    fs::path pictures_ = fs::temp_directory_path() / ("toonbooth-library-" + std::to_string(::getpid()));
+    // The library is the pictures folder of the running application's container.
+    std::shared_ptr<AppContainer> container_ =
+        std::make_shared<AppContainer>(AppContainer::Folders{.pictures = pictures_.string()});
 };
 
 TEST_F(PhotoLibraryTest, FetchListsEveryPictureByCreationDate) {
