@@ -103,7 +103,6 @@ class Session {
 public:
     Session() {
         registerApplicationClasses();
-        userDefaults().resetForTesting("");
         app = std::make_unique<TestApp>(TestAppOptions{.privacyAnswer = true});
         app->advance(1.0);
     }

@@ -381,9 +381,9 @@ TEST_F(CollageScreenTest, SaveStoresWhatTheAreaShowsAndOpensThePreview) {
     EXPECT_EQ(preview->previeImage, picture);
     ASSERT_TRUE(picture && picture->CGImage());
     EXPECT_EQ(picture->scale(), 2);
-    EXPECT_EQ(picture->CGImage()->width(), 716u);
-    EXPECT_EQ(picture->CGImage()->height(), 896u);
     auto area = screen->viewScreenshot.lock();
+    EXPECT_EQ(picture->CGImage()->width(), size_t(area->frame().size.width * 2));
+    EXPECT_EQ(picture->CGImage()->height(), size_t(area->frame().size.height * 2));
     EXPECT_TRUE(area->layer().allowsEdgeAntialiasing());
     auto saved = onlyWork();
     ASSERT_TRUE(saved);

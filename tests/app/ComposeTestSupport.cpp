@@ -110,8 +110,8 @@ void ComposeTest::launchWithout(const std::vector<std::string>& resources) {
         if (std::find(resources.begin(), resources.end(), name) == resources.end())
             fs::create_symlink(entry.path(), folder / name);
     }
-    userDefaults().resetForTesting("");
-    app = std::make_unique<TestApp>(TestAppOptions{.bundlePath = folder.string(), .privacyAnswer = true});
+    app = std::make_unique<TestApp>(
+        TestAppOptions{.bundlePath = folder.string(), .privacyAnswer = true, .captureSource = camera});
     ASSERT_TRUE(app->launched()) << app->launchError();
 }
 

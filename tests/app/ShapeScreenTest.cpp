@@ -98,7 +98,7 @@ TEST_F(ShapeScreenTest, DoneSavesTheTilesUnderTheShapeAndOpensThePreview) {
     const auto picture = screen->previeImage;
     EXPECT_EQ(preview->previeImage, picture);
     ASSERT_TRUE(picture && picture->CGImage());
-    EXPECT_EQ(picture->CGImage()->width(), 716u);
+    EXPECT_EQ(picture->CGImage()->width(), size_t(screen->viewMain.lock()->frame().size.width * 2));
     auto saved = onlyWork();
     ASSERT_TRUE(saved);
     EXPECT_LE(largestChannelDifference(*saved->CGImage(), *picture->CGImage()), 4);

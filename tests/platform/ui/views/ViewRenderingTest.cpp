@@ -305,42 +305,37 @@ TEST(ImageViewQuality, DownscalingAveragesInsteadOfSampling) {
 }
 
 TEST(ImageViewQuality, ScaledPicturesAreCachedPerSize) {
-    UIImageViewSurfaceCache::clear();
-    auto imageView = UIImageView::make(CGRectMake(0, 0, 40, 20));
-    imageView->setImage(halvesImage(400, 200));
+    UIImageViewSurfaceCache cache;
+    const auto image = halvesImage(400, 200);
     Canvas canvas(80, 40);
-    canvas.render(*imageView);
-    canvas.render(*imageView);
-    EXPECT_EQ(UIImageViewSurfaceCache::scaledSurfaceCount(), 1u);
-    imageView->setBounds(CGRectMake(0, 0, 80, 40));
-    canvas.render(*imageView);
-    EXPECT_EQ(UIImageViewSurfaceCache::scaledSurfaceCount(), 2u);
+    cache.drawImage(canvas.cr(), *image, CGRectMake(0, 0, 40, 20));
+    cache.drawImage(canvas.cr(), *image, CGRectMake(0, 0, 40, 20));
+    EXPECT_EQ(cache.scaledSurfaceCount(), 1u);
+    cache.drawImage(canvas.cr(), *image, CGRectMake(0, 0, 80, 40));
+    EXPECT_EQ(cache.scaledSurfaceCount(), 2u);
+    cairo_surface_flush(cairo_get_target(canvas.cr()));
     EXPECT_TRUE(isBlue(canvas.at(70, 20)));
 }
 
 // A photo whose view changes size a little (a slider, a pinch) is drawn from the surface it
 // has; icons and other small pictures are shrunk to each size exactly.
 TEST(ImageViewQuality, PhotosReuseTheirSurfaceForSmallChangesOfSize) {
-    UIImageViewSurfaceCache::clear();
-    auto photoView = UIImageView::make(CGRectMake(0, 0, 100, 50));
-    photoView->setImage(halvesImage(2400, 1200));
+    UIImageViewSurfaceCache cache;
+    const auto photo = halvesImage(2400, 1200);
     Canvas canvas(100, 50, 2);
-    canvas.render(*photoView);
-    photoView->setBounds(CGRectMake(0, 0, 98, 49));
-    canvas.render(*photoView);
-    EXPECT_EQ(UIImageViewSurfaceCache::scaledSurfaceCount(), 1u);
+    cache.drawImage(canvas.cr(), *photo, CGRectMake(0, 0, 100, 50));
+    cache.drawImage(canvas.cr(), *photo, CGRectMake(0, 0, 98, 49));
+    EXPECT_EQ(cache.scaledSurfaceCount(), 1u);
+    cairo_surface_flush(cairo_get_target(canvas.cr()));
     EXPECT_TRUE(isRed(canvas.pixel(90, 50)));
     EXPECT_TRUE(isBlue(canvas.pixel(106, 50)));
-    photoView->setBounds(CGRectMake(0, 0, 60, 30));
-    canvas.render(*photoView);
-    EXPECT_EQ(UIImageViewSurfaceCache::scaledSurfaceCount(), 2u);
+    cache.drawImage(canvas.cr(), *photo, CGRectMake(0, 0, 60, 30));
+    EXPECT_EQ(cache.scaledSurfaceCount(), 2u);
 
-    auto iconView = UIImageView::make(CGRectMake(0, 0, 40, 20));
-    iconView->setImage(halvesImage(200, 100));
-    canvas.render(*iconView);
-    iconView->setBounds(CGRectMake(0, 0, 39, 19.5));
-    canvas.render(*iconView);
-    EXPECT_EQ(UIImageViewSurfaceCache::scaledSurfaceCount(), 4u);
+    const auto icon = halvesImage(200, 100);
+    cache.drawImage(canvas.cr(), *icon, CGRectMake(0, 0, 40, 20));
+    cache.drawImage(canvas.cr(), *icon, CGRectMake(0, 0, 39, 19.5));
+    EXPECT_EQ(cache.scaledSurfaceCount(), 4u);
 }
 
 TEST(ImageViewQuality, AnImageWithoutPixelsDrawsNothing) {
