@@ -72,8 +72,9 @@ void SelectImageScreen::viewDidLoad() {
 }
 
 void SelectImageScreen::requestPhotoAccess() {
-    PHPhotoLibrary::requestAuthorization(
-        [screen = sharedFrom(this)](PHAuthorizationStatus status) { screen->handlePhotoAuthorization(status); });
+    PHPhotoLibrary::requestAuthorization([screen = sharedFrom(this)](PHAuthorizationStatus status) {
+        screen->handlePhotoAuthorization(status);
+    });
 }
 
 void SelectImageScreen::handlePhotoAuthorization(PHAuthorizationStatus status) {
@@ -120,7 +121,8 @@ SelectImageScreen::cellForItemAtIndexPath(const std::shared_ptr<UICollectionView
     const auto asset = arrOfImage->objectAtIndex(size_t(indexPath.item()));
     if (auto image = cell->ivImage.lock())
         image->setImage(CommonUtils::imageForAsset(asset, kThumbnailSide, kThumbnailSide));
-    if (auto mark = cell->viewSelect.lock()) mark->setHidden(selectedTool == kToolCartoon || !isChosen(asset));
+    if (auto mark = cell->viewSelect.lock())
+        mark->setHidden(selectedTool == kToolCartoon || !isChosen(asset));
     return cell;
 }
 
@@ -195,14 +197,15 @@ void SelectImageScreen::finishSelection() {
                 loadShapeImages(assets, 0, loaded);
             else
                 loadCollageImages(assets, 0, loaded);
-            DispatchQueue::main()->async(
-                [screen, tool, loaded = std::move(loaded)]() mutable { screen->handOn(tool, std::move(loaded)); });
+            DispatchQueue::main()->async([screen, tool, loaded = std::move(loaded)]() mutable {
+                screen->handOn(tool, std::move(loaded));
+            });
         });
 }
 
 // A photo that gives no picture is left out; the others go on.
-void SelectImageScreen::loadCollageImages(const std::vector<std::shared_ptr<PHAsset>>& assets, size_t position,
-                                          LoadedPhotos& loaded) {
+void SelectImageScreen::loadCollageImages(const std::vector<std::shared_ptr<PHAsset>>& assets,
+                                          size_t position, LoadedPhotos& loaded) {
     for (size_t i = position; i < assets.size(); ++i) {
         if (auto image = fullSizeImage(assets[i]))
             loaded.images.push_back(std::move(image));
@@ -232,7 +235,8 @@ void SelectImageScreen::handOn(int64_t tool, LoadedPhotos loaded) {
 
 void SelectImageScreen::unchoose(const std::vector<std::shared_ptr<PHAsset>>& assets) {
     std::erase_if(arrOfSelectedAsset, [&](const auto& chosen) {
-        return std::any_of(assets.begin(), assets.end(), [&](const auto& gone) { return gone->isEqual(chosen); });
+        return std::any_of(assets.begin(), assets.end(),
+                           [&](const auto& gone) { return gone->isEqual(chosen); });
     });
     updateDoneButton();
     if (auto grid = collectionviewSelectImage.lock()) grid->reloadData();

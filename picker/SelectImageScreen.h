@@ -44,8 +44,9 @@ public:
     void handlePhotoAuthorization(PHAuthorizationStatus status);
 
     int numberOfItemsInSection(const std::shared_ptr<UICollectionView>& collectionView, int section) override;
-    std::shared_ptr<UICollectionViewCell> cellForItemAtIndexPath(const std::shared_ptr<UICollectionView>& collectionView,
-                                                                 const NSIndexPath& indexPath) override;
+    std::shared_ptr<UICollectionViewCell>
+    cellForItemAtIndexPath(const std::shared_ptr<UICollectionView>& collectionView,
+                           const NSIndexPath& indexPath) override;
     CGSize sizeForItemAtIndexPath(const std::shared_ptr<UICollectionView>& collectionView,
                                   const std::shared_ptr<UICollectionViewFlowLayout>& layout,
                                   const NSIndexPath& indexPath) override;

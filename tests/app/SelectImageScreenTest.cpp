@@ -98,7 +98,9 @@ protected:
         auto mark = target ? target->viewSelect.lock() : nullptr;
         return mark && !mark->isHidden();
     }
-    std::shared_ptr<UIBarButtonItem> doneItem() const { return picker()->navigationItem()->rightBarButtonItem(); }
+    std::shared_ptr<UIBarButtonItem> doneItem() const {
+        return picker()->navigationItem()->rightBarButtonItem();
+    }
     std::vector<std::string> listedPaths() const {
         std::vector<std::string> paths;
         for (size_t i = 0; i < picker()->arrOfImage->count(); ++i)
@@ -130,7 +132,8 @@ TEST_F(SelectImageTest, PhotoButtonListsTheLibraryNewestFirstInTwoColumns) {
         // Fitted into 300 x 300, upright.
         EXPECT_EQ(std::max(thumbnail->size().width, thumbnail->size().height), 300);
     }
-    EXPECT_GT(cell(1)->ivImage.lock()->image()->size().height, cell(0)->ivImage.lock()->image()->size().height)
+    EXPECT_GT(cell(1)->ivImage.lock()->image()->size().height,
+              cell(0)->ivImage.lock()->image()->size().height)
         << "the portrait";
 
     auto done = doneItem();
@@ -405,7 +408,8 @@ TEST_F(SelectImageTest, LibraryPhotoBecomesACartoonThroughTheScreens) {
     EXPECT_EQ(cartoon->size(), photo->size());
     // The cartoon keeps the photo's layout: its coarse colours follow the upright photo's.
     const auto upright = sharedPhoto("Landscape_1.jpg");
-    EXPECT_LT(meanAbsoluteDifference(blockMeans(*cartoon->CGImage(), 4), blockMeans(*upright->CGImage(), 4)), 20);
+    EXPECT_LT(meanAbsoluteDifference(blockMeans(*cartoon->CGImage(), 4), blockMeans(*upright->CGImage(), 4)),
+              20);
 
     tapAction("btnDone:");
     settle();
