@@ -189,6 +189,9 @@ void SelectImageScreen::btnBack(Id) {
 // can't change while they load.
 void SelectImageScreen::finishSelection() {
     ProgressHUD::show();
+    // The pictures of an earlier done go first: two sets of full-size photos at once could take
+    // a gigabyte.
+    arrOfSelectedImages.clear();
     const int64_t tool = selectedTool;
     DispatchQueue::global(DispatchQoS::Background)
         ->async([screen = sharedFrom(this), tool, assets = arrOfSelectedAsset] {
