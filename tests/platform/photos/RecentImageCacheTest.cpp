@@ -86,6 +86,8 @@ TEST(RecentImageCacheTest, RepeatedRequestsShareOnePictureUntilTheFileChanges) {
 
     fs::copy_file(test_data::path("exif-orientation/Portrait_1.jpg"), path,
                   fs::copy_options::overwrite_existing);
+    // A second later, as far as the thumbnail cache on disk (which counts whole seconds) can tell.
+    fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(2));
     const auto rewritten = request300(path);
     ASSERT_TRUE(rewritten);
     EXPECT_EQ(rewritten->size(), CGSizeMake(200, 300));
