@@ -38,7 +38,8 @@ std::optional<std::shared_ptr<UIImage>> RecentImageCache::find(const Key& key) {
 void RecentImageCache::insert(const Key& key, std::shared_ptr<UIImage> image) {
     const size_t cost = costOf(image);
     std::lock_guard lock(mutex_);
-    if (cost > budget_) return;
+    // A large picture (a big request for a small file) would push out dozens of thumbnails.
+    if (cost > budget_ / kLargestShare) return;
     if (const auto old = index_.find(key); old != index_.end()) {
         bytes_ -= old->second->bytes;
         entries_.erase(old->second);

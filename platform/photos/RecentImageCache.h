@@ -33,6 +33,8 @@ public:
     static std::optional<Key> keyFor(const std::string& path, CGSize targetSize, ImageFitMode mode);
 
     explicit RecentImageCache(size_t budgetBytes) : budget_(budgetBytes) {}
+    // Pictures costing more than this share of the budget are not kept.
+    static constexpr size_t kLargestShare = 4;
 
     // Found: the picture, or null for a file that gave none.
     std::optional<std::shared_ptr<UIImage>> find(const Key& key);

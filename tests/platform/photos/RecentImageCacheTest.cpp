@@ -10,16 +10,17 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A 10 x 10 XRGB picture: 400 bytes of bitmap.
-std::shared_ptr<UIImage> smallPicture() {
-    auto pixels = std::make_shared<std::vector<uint8_t>>(400, 0x80);
+// A side x side XRGB picture: 4 side² bytes of bitmap.
+std::shared_ptr<UIImage> smallPicture(size_t side) {
+    auto pixels = std::make_shared<std::vector<uint8_t>>(side * side * 4, 0x80);
     return UIImage::imageWithCGImage(std::make_shared<const CGImage>(
-        CGImage::Format{10, 10, 40, CGPixelLayout::XRGB}, std::move(pixels), true));
+        CGImage::Format{side, side, side * 4, CGPixelLayout::XRGB}, std::move(pixels), true));
 }
 
 RecentImageCache::Key keyOf(const std::string& path) {
@@ -38,18 +39,26 @@ std::shared_ptr<UIImage> request300(const std::string& path) {
 
 } // namespace
 
-// Room for two pictures and their bookkeeping: the third pushes out the least recently used.
+// Room for four pictures and their bookkeeping: the fifth pushes out the least recently used, and
+// a picture too big for its share is not kept at all.
 TEST(RecentImageCacheTest, KeepsTheMostRecentlyUsedWithinItsBudget) {
-    RecentImageCache cache(2 * (400 + 256));
-    const auto a = smallPicture(), b = smallPicture(), c = smallPicture();
-    cache.insert(keyOf("a"), a);
-    cache.insert(keyOf("b"), b);
-    EXPECT_EQ(cache.find(keyOf("a")), a); // a is now the most recent
-    cache.insert(keyOf("c"), c);
+    const size_t cost = 400 + 256;
+    RecentImageCache cache(4 * cost);
+    std::map<std::string, std::shared_ptr<UIImage>> pictures;
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        pictures[name] = smallPicture(10);
+    for (const char* name : {"a", "b", "c", "d"})
+        cache.insert(keyOf(name), pictures[name]);
+    EXPECT_EQ(cache.find(keyOf("a")), pictures["a"]); // a is now the most recent
+    cache.insert(keyOf("e"), pictures["e"]);
     EXPECT_EQ(cache.find(keyOf("b")), std::nullopt);
-    EXPECT_EQ(cache.find(keyOf("a")), a);
-    EXPECT_EQ(cache.find(keyOf("c")), c);
-    EXPECT_EQ(cache.bytes(), 2u * (400 + 256));
+    for (const char* name : {"a", "c", "d", "e"})
+        EXPECT_EQ(cache.find(keyOf(name)), pictures[name]) << name;
+    EXPECT_EQ(cache.bytes(), 4 * cost);
+
+    cache.insert(keyOf("big"), smallPicture(20));
+    EXPECT_EQ(cache.find(keyOf("big")), std::nullopt);
+    EXPECT_EQ(cache.find(keyOf("a")), pictures["a"]) << "nothing pushed out for it";
 
     cache.insert(keyOf("broken"), nullptr); // a file that gave nothing is remembered too
     ASSERT_TRUE(cache.find(keyOf("broken")));
