@@ -9,9 +9,12 @@
 class UIImagePickerController;
 
 using UIImagePickerControllerInfoKey = std::string;
-// The picture as the camera took it (a UIImage).
+// The picture as the camera took it or the library holds it (a UIImage).
 inline const UIImagePickerControllerInfoKey UIImagePickerControllerOriginalImage =
     "UIImagePickerControllerOriginalImage";
+// With editing allowed, the square the user framed, at the picture's own resolution, upright.
+inline const UIImagePickerControllerInfoKey UIImagePickerControllerEditedImage =
+    "UIImagePickerControllerEditedImage";
 using UIImagePickerControllerInfo = std::map<UIImagePickerControllerInfoKey, Id>;
 
 // Hears how a picker ended. Left alone, each of them dismisses the picker, as the platform does
