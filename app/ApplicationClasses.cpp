@@ -9,6 +9,7 @@
 #include "compose/CollageScreen.h"
 #include "compose/ShapeScreen.h"
 #include "compose/ZoomRotatePanImageView.h"
+#include "picker/SelectImageScreen.h"
 #include "platform/ui/app/UIApplicationClassRegistry.h"
 #include "works/PreviewScreen.h"
 
@@ -24,6 +25,7 @@ void registerApplicationClasses() {
         HomeScreen::registerWithStoryboard();
         EditScreen::registerWithStoryboard();
         PreviewScreen::registerWithStoryboard();
+        SelectImageScreen::registerWithStoryboard();
         CollectionViewCell::registerWithStoryboard();
         ZoomRotatePanImageView::registerWithStoryboard();
         CollageScreen::registerWithStoryboard();

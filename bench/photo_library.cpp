@@ -1,101 +1,37 @@
 // The photo library under the picker, on 2,000 camera-sized photos (4032 x 3024, grain and
 // detail, about 3 MB each at quality 92): listing it newest first, one 300 x 300 thumbnail cold
-// (nothing in the thumbnail cache) and cached, and the picker's first screenful of 15 cells
-// cold and warm. The anchor is a bare TurboJPEG 1/8 decode of the same file in the same run.
+// (nothing in the thumbnail cache), cached on disk and recent (still held by the image manager),
+// and the picker's first screenful of 15 cells cold and warm. The anchor is a bare TurboJPEG 1/8 decode of
+// the same file in the same run.
 //
 // Goals: cold thumbnail at most 1.2x the anchor, cached under 3 ms; first screenful under
 // 500 ms cold, under 150 ms warm.
 //
-// The library is made once into $TMPDIR/toonbooth-bench-library (about 6.5 GB) and reused.
+// The library is made once into $TMPDIR/toonbooth-bench-library (about 6.5 GB) and reused
+// (bench/support/GeneratedLibrary.h).
 
-#include "platform/foundation/FileManager.h"
-#include "platform/graphics/ImageCodec.h"
+#include "bench/support/GeneratedLibrary.h"
 #include "platform/graphics/ThumbnailCache.h"
-#include "platform/graphics/UIGraphics.h"
 #include "platform/photos/AssetImageLoader.h"
 #include "platform/photos/PHAsset.h"
 #include "platform/photos/PHFetchOptions.h"
 #include "platform/photos/PHFetchResult.h"
 #include "platform/photos/PHImageManager.h"
 #include "platform/photos/PHImageRequestOptions.h"
-#include "tests/support/ExifFixture.h"
-#include "tests/support/TestData.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <random>
-#include <turbojpeg.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kPhotos = 2000;
 constexpr int kScreenful = 15;
-constexpr size_t kWidth = 4032, kHeight = 3024;
-
-// A test photo stretched to a camera's size, with film grain so that it compresses like a
-// real photo and not like a smooth upscale.
-std::vector<uint8_t> grainyPhoto() {
-    const auto source = test_data::orientationPhoto("Landscape_1");
-    UIGraphicsBeginImageContextWithOptions(CGSizeMake(kWidth, kHeight), true, 1);
-    source->drawInRect(CGRectMake(0, 0, kWidth, kHeight));
-    const CGImageRef stretched = UIGraphicsGetImageFromCurrentImageContext()->CGImage();
-    UIGraphicsEndImageContext();
-    std::vector<uint8_t> rgb(kWidth * kHeight * 3);
-    std::mt19937 random(2024);
-    std::normal_distribution<float> grain(0, 5);
-    for (size_t y = 0; y < kHeight; ++y)
-        for (size_t x = 0; x < kWidth; ++x)
-            for (size_t c = 0; c < 3; ++c) {
-                const float value = stretched->row(y)[4 * x + 2 - c] + grain(random); // BGRA
-                rgb[(y * kWidth + x) * 3 + c] = uint8_t(std::clamp(value, 0.f, 255.f));
-            }
-    tjhandle encoder = tjInitCompress();
-    unsigned char* jpeg = nullptr;
-    unsigned long size = 0;
-    tjCompress2(encoder, rgb.data(), int(kWidth), 0, int(kHeight), TJPF_RGB, &jpeg, &size, TJSAMP_420, 92, 0);
-    std::vector<uint8_t> bytes(jpeg, jpeg + size);
-    tjFree(jpeg);
-    tjDestroy(encoder);
-    return bytes;
-}
-
-std::string takenAt(int index) {
-    char text[32];
-    std::snprintf(text, sizeof text, "2023:%02d:%02d %02d:%02d:00", 1 + index % 12, 1 + index % 28,
-                  index / 60 % 24, index % 60);
-    return text;
-}
-
-// Made once; a complete library (its marker file written last) is reused.
-std::string library() {
-    static const std::string folder = [] {
-        const fs::path root = fs::temp_directory_path() / "toonbooth-bench-library";
-        if (!fs::exists(root / ".complete")) {
-            fs::remove_all(root);
-            const auto photo = grainyPhoto();
-            for (int i = 0; i < kPhotos; ++i) {
-                const fs::path path =
-                    root / ("roll" + std::to_string(i / 250)) / ("IMG_" + std::to_string(i) + ".jpg");
-                fs::create_directories(path.parent_path());
-                const auto bytes = test_data::withDateTimeOriginal(photo, takenAt(i).c_str());
-                std::ofstream(path, std::ios::binary)
-                    .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-            }
-            std::ofstream(root / ".complete") << fs::file_size(root / "roll0" / "IMG_0.jpg");
-        }
-        return root.string();
-    }();
-    return folder;
-}
 
 // The library as the picker sees it, with a thumbnail cache of this run's own.
 struct Setup {
     Setup() {
-        ::setenv("XDG_PICTURES_DIR", library().c_str(), 1);
+        ::setenv("XDG_PICTURES_DIR", bench_library::library().c_str(), 1);
         cache = fs::temp_directory_path() / ("toonbooth-bench-cache-" + std::to_string(::getpid()));
         ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
         fs::create_directories(cache);
@@ -126,6 +62,7 @@ std::shared_ptr<UIImage> request300(const std::shared_ptr<PHAsset>& asset) {
 
 void forgetThumbnails(int count) {
     AssetImageLoader::waitForThumbnailWrites();
+    PHImageManager::defaultManager().forgetRecentImages();
     const ThumbnailCache cache = ThumbnailCache::forCurrentUser();
     for (int i = 0; i < count; ++i) {
         const auto source = ThumbnailCache::sourceOf(setup().assets->objectAtIndex(size_t(i))->filePath());
@@ -134,15 +71,7 @@ void forgetThumbnails(int count) {
 }
 
 void BM_Anchor_TurboJpegEighthDecode(benchmark::State& state) {
-    const auto bytes =
-        *FileManager::defaultManager().readFile(setup().assets->firstObject()->filePath(), 64u << 20);
-    tjhandle decoder = tjInitDecompress();
-    std::vector<uint8_t> pixels(504 * 378 * 4);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            tjDecompress2(decoder, bytes.data(), bytes.size(), pixels.data(), 504, 0, 378, TJPF_XRGB, 0));
-    tjDestroy(decoder);
-    state.counters["file_MB"] = double(bytes.size()) / 1e6;
+    bench_library::anchorEighthDecode(state, setup().assets->firstObject()->filePath());
 }
 
 void BM_ListLibrary2000(benchmark::State& state) {
@@ -150,7 +79,8 @@ void BM_ListLibrary2000(benchmark::State& state) {
     options.sortDescriptors = {NSSortDescriptor::sortDescriptorWithKey("creationDate", false)};
     for (auto _ : state) {
         auto result = PHAsset::fetchAssetsWithMediaType(PHAssetMediaType::Image, &options);
-        if (result->count() != size_t(kPhotos)) state.SkipWithError("the library is incomplete");
+        if (result->count() != size_t(bench_library::kFullLibrary))
+            state.SkipWithError("the library is incomplete");
     }
 }
 
@@ -164,10 +94,23 @@ void BM_Thumbnail300Cold(benchmark::State& state) {
     }
 }
 
+// From the thumbnail cache on disk.
 void BM_Thumbnail300Cached(benchmark::State& state) {
     const auto asset = setup().assets->firstObject();
     request300(asset);
     AssetImageLoader::waitForThumbnailWrites();
+    for (auto _ : state) {
+        state.PauseTiming();
+        PHImageManager::defaultManager().forgetRecentImages();
+        state.ResumeTiming();
+        if (!request300(asset)) state.SkipWithError("no thumbnail");
+    }
+}
+
+// Asked for again while the image manager still holds it.
+void BM_Thumbnail300Recent(benchmark::State& state) {
+    const auto asset = setup().assets->firstObject();
+    request300(asset);
     for (auto _ : state)
         if (!request300(asset)) state.SkipWithError("no thumbnail");
 }
@@ -199,6 +142,7 @@ BENCHMARK(BM_Anchor_TurboJpegEighthDecode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListLibrary2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Thumbnail300Cold)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Thumbnail300Cached)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Thumbnail300Recent)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstScreenful15Cold)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstScreenful15Warm)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -14,6 +14,20 @@ ImageFitMode fitModeOf(PHImageContentMode mode) {
 
 } // namespace
 
+std::shared_ptr<UIImage> PHImageManager::load(const std::string& path, CGSize targetSize,
+                                              PHImageContentMode contentMode) {
+    if (path.empty()) return nullptr;
+    const ImageFitMode mode = fitModeOf(contentMode);
+    const bool fullSize = targetSize.width < 0 || targetSize.height < 0;
+    // Full-size pictures are far too large to keep around.
+    const auto key = fullSize ? std::nullopt : RecentImageCache::keyFor(path, targetSize, mode);
+    if (!key) return AssetImageLoader::load(path, targetSize, mode);
+    if (auto recent = recentImages_.find(*key)) return *recent;
+    auto image = AssetImageLoader::load(path, targetSize, mode);
+    recentImages_.insert(*key, image);
+    return image;
+}
+
 PHImageManager& PHImageManager::defaultManager() {
     static PHImageManager manager;
     return manager;
@@ -25,9 +39,7 @@ PHImageRequestID PHImageManager::requestImageForAsset(const std::shared_ptr<PHAs
                                                       ResultHandler resultHandler) {
     const PHImageRequestID requestID = nextRequestID_++;
     const std::string path = asset ? asset->filePath() : std::string();
-    auto load = [path, targetSize, contentMode] {
-        return path.empty() ? nullptr : AssetImageLoader::load(path, targetSize, fitModeOf(contentMode));
-    };
+    auto load = [this, path, targetSize, contentMode] { return this->load(path, targetSize, contentMode); };
     if (options && options->synchronous) {
         auto image = load();
         if (resultHandler) resultHandler(image);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/graphics/CGGeometry.h"
+#include "platform/photos/RecentImageCache.h"
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 class PHAsset;
 class PHImageRequestOptions;
@@ -19,7 +21,9 @@ inline constexpr CGSize PHImageManagerMaximumSize{-1, -1};
 enum class PHImageContentMode : int { AspectFit = 0, AspectFill = 1 };
 
 // Loads the pictures of assets at the size a screen needs: a sized request comes upright, from
-// the desktop's thumbnail cache or a scaled decode; the full size keeps its orientation.
+// the desktop's thumbnail cache or a scaled decode; the full size keeps its orientation. The
+// outcomes of recent sized requests are kept decoded (about 64 MB of them), so grids that ask for
+// the same thumbnails again get them at once.
 class PHImageManager {
 public:
     // Null when the file is gone, unreadable, broken or too large.
@@ -34,6 +38,14 @@ public:
                                           const std::shared_ptr<PHImageRequestOptions>& options,
                                           ResultHandler resultHandler);
 
+    // Drops what recent sized requests left in memory.
+    void forgetRecentImages() { recentImages_.removeAll(); }
+
+    static constexpr size_t kRecentImageBytes = 64u << 20;
+
 private:
+    std::shared_ptr<UIImage> load(const std::string& path, CGSize targetSize, PHImageContentMode contentMode);
+
     std::atomic<PHImageRequestID> nextRequestID_{1};
+    RecentImageCache recentImages_{kRecentImageBytes};
 };

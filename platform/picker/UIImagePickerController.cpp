@@ -7,6 +7,7 @@
 #include "platform/picker/CameraShutterButton.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/app/UIWindow.h"
+#include "platform/picker/PhotoLibraryPickerView.h"
 #include "platform/ui/views/UIScreen.h"
 
 using Mode = CameraCaptureView::Mode;
@@ -16,8 +17,8 @@ UIImagePickerController::~UIImagePickerController() {
 }
 
 bool UIImagePickerController::isSourceTypeAvailable(UIImagePickerControllerSourceType sourceType) {
-    return sourceType == UIImagePickerControllerSourceType::Camera &&
-           CaptureSourceRegistry::sourceFor(UIApplication::sharedApplication())->available();
+    if (sourceType != UIImagePickerControllerSourceType::Camera) return true; // the pictures folder
+    return CaptureSourceRegistry::sourceFor(UIApplication::sharedApplication())->available();
 }
 
 std::shared_ptr<UIImagePickerController> UIImagePickerController::self() {
@@ -26,18 +27,53 @@ std::shared_ptr<UIImagePickerController> UIImagePickerController::self() {
 
 void UIImagePickerController::setShowsCameraControls(bool shows) {
     showsCameraControls_ = shows;
-    if (isViewLoaded()) captureView()->setShowsControls(shows);
+    if (isViewLoaded() && usesCamera()) captureView()->setShowsControls(shows);
 }
 
 std::shared_ptr<CameraCaptureView> UIImagePickerController::captureView() {
-    return std::static_pointer_cast<CameraCaptureView>(view());
+    return std::dynamic_pointer_cast<CameraCaptureView>(view());
+}
+
+std::shared_ptr<PhotoLibraryPickerView> UIImagePickerController::libraryView() {
+    return std::dynamic_pointer_cast<PhotoLibraryPickerView>(view());
 }
 
 void UIImagePickerController::loadView() {
-    setView(CameraCaptureView::make(UIScreen::mainScreen()->bounds()));
+    const CGRect screen = UIScreen::mainScreen()->bounds();
+    if (usesCamera())
+        setView(CameraCaptureView::make(screen));
+    else
+        setView(PhotoLibraryPickerView::make(screen));
 }
 
 void UIImagePickerController::viewDidLoad() {
+    if (usesCamera())
+        connectCameraControls();
+    else
+        connectLibrary();
+}
+
+void UIImagePickerController::connectLibrary() {
+    auto library = libraryView();
+    library->setAllowsEditing(allowsEditing_);
+    std::weak_ptr<UIImagePickerController> weak = self();
+    library->setPickHandler([weak](std::shared_ptr<UIImage> original, std::shared_ptr<UIImage> edited) {
+        if (auto picker = weak.lock()) picker->libraryPicked(std::move(original), std::move(edited));
+    });
+    library->setCancelHandler([weak] {
+        if (auto picker = weak.lock()) picker->cancel();
+    });
+    library->loadLibrary();
+}
+
+void UIImagePickerController::libraryPicked(std::shared_ptr<UIImage> original,
+                                            std::shared_ptr<UIImage> edited) {
+    UIImagePickerControllerInfo info{{UIImagePickerControllerOriginalImage, std::move(original)}};
+    if (edited) info[UIImagePickerControllerEditedImage] = std::move(edited);
+    finish(info);
+}
+
+void UIImagePickerController::connectCameraControls() {
     auto capture = captureView();
     capture->setShowsControls(showsCameraControls_);
     std::weak_ptr<UIImagePickerController> weak = self();
@@ -57,7 +93,7 @@ void UIImagePickerController::viewDidLoad() {
 }
 
 void UIImagePickerController::viewWillAppear(bool /*animated*/) {
-    if (!ended_) startCamera();
+    if (!ended_ && usesCamera()) startCamera();
 }
 
 void UIImagePickerController::viewWillDisappear(bool /*animated*/) {

@@ -7,6 +7,7 @@
 
 class CameraCaptureView;
 class CaptureFeed;
+class PhotoLibraryPickerView;
 class CaptureSource;
 class UIImage;
 struct CaptureResult;
@@ -15,9 +16,13 @@ struct CaptureResult;
 enum class UIImagePickerControllerSourceType : int { PhotoLibrary = 0, Camera = 1, SavedPhotosAlbum = 2 };
 enum class UIImagePickerControllerCameraCaptureMode : int { Photo = 0, Video = 1 };
 
-// The system's camera screen, presented modally: a live picture from the capture source of its
+// The system's picker, presented modally. The camera source: a live picture from the capture
+// source of its
 // application's CaptureSourceRegistry, a shutter, then Retake or Use Photo; Cancel at any time.
 // Without a camera, or when it goes away, it says "No camera found" and offers only Cancel.
+// The photo library (and saved photos) source: the library's grid, newest first, whatever the
+// photo permission (as the platform's own picker shows it); with editing allowed a tapped photo
+// is framed in a square by moving and zooming it, then chosen.
 class UIImagePickerController : public UIViewController {
 public:
     UIImagePickerController() = default;
@@ -43,8 +48,10 @@ public:
     // The shutter: takes a picture from the live camera. Ignored in any other state.
     void takePicture();
 
-    // The camera screen (loads the view).
+    // The camera screen (loads the view); null for the library.
     std::shared_ptr<CameraCaptureView> captureView();
+    // The library screen (loads the view); null for the camera.
+    std::shared_ptr<PhotoLibraryPickerView> libraryView();
 
     void loadView() override;
     void viewDidLoad() override;
@@ -52,6 +59,10 @@ public:
     void viewWillDisappear(bool animated) override;
 
 private:
+    bool usesCamera() const { return sourceType_ == UIImagePickerControllerSourceType::Camera; }
+    void connectCameraControls();
+    void connectLibrary();
+    void libraryPicked(std::shared_ptr<UIImage> original, std::shared_ptr<UIImage> edited);
     void startCamera();
     void stopCamera();
     void showNoCamera();

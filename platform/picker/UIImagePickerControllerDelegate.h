@@ -9,10 +9,10 @@
 class UIImagePickerController;
 
 using UIImagePickerControllerInfoKey = std::string;
-// The picture as the camera took it (a UIImage).
+// The picture as the camera took it or the library holds it (a UIImage).
 inline const UIImagePickerControllerInfoKey UIImagePickerControllerOriginalImage =
     "UIImagePickerControllerOriginalImage";
-// The picture as the user cropped it, when the picker allows editing (a UIImage).
+// With editing allowed, the square the user framed, at the picture's own resolution, upright.
 inline const UIImagePickerControllerInfoKey UIImagePickerControllerEditedImage =
     "UIImagePickerControllerEditedImage";
 using UIImagePickerControllerInfo = std::map<UIImagePickerControllerInfoKey, Id>;

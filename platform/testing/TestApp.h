@@ -33,6 +33,8 @@ struct TestAppOptions {
     std::optional<bool> privacyAnswer;
     // The camera the application's picker opens; null: the machine's cameras.
     std::shared_ptr<CaptureSource> captureSource;
+    // The user's pictures folder; empty: an empty one in the temporary home.
+    std::string picturesPath;
 };
 
 // Boots an application headless, in a fresh temporary home, and drives it as a user would:

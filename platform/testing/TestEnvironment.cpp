@@ -7,14 +7,14 @@
 
 namespace fs = std::filesystem;
 
-TestEnvironment::TestEnvironment() {
+TestEnvironment::TestEnvironment(const std::string& picturesPath) {
     std::string pattern = (fs::temp_directory_path() / "toonbooth-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort(); // no temporary folder: nothing can be tested
     home_ = pattern;
     const fs::path home = home_;
     container_ = std::make_shared<AppContainer>(AppContainer::Folders{
         (home / ".local/share/toonbooth/Documents").string(), (home / ".config/toonbooth").string(),
-        (home / "Pictures").string(), (home / ".cache").string()});
+        picturesPath.empty() ? (home / "Pictures").string() : picturesPath, (home / ".cache").string()});
     fs::create_directories(container_->pictures());
     AppContainer::makeCurrent(container_);
 }

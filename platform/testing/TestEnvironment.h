@@ -9,10 +9,11 @@ class AppContainer;
 // laid out as a user without XDG settings has them (.local/share/toonbooth/Documents,
 // .config/toonbooth, Pictures, .cache). The container is made current at once, so the
 // platform's static entry points use it while nothing else is made current; the process's
-// environment is left alone. Everything is removed afterwards.
+// environment is left alone. Everything is removed afterwards. A pictures folder given from
+// outside (a benchmark's generated library) is used as it is and left in place.
 class TestEnvironment {
 public:
-    TestEnvironment();
+    explicit TestEnvironment(const std::string& picturesPath = "");
     ~TestEnvironment();
     TestEnvironment(const TestEnvironment&) = delete;
     TestEnvironment& operator=(const TestEnvironment&) = delete;

@@ -23,56 +23,6 @@ std::shared_ptr<UIImage> sharedPhoto(const std::string& name) {
     return test_data::orientationPhoto(name);
 }
 
-std::vector<uint8_t> rgbPixels(const CGImage& image) {
-    std::vector<uint8_t> rgb;
-    rgb.reserve(image.width() * image.height() * 3);
-    for (size_t y = 0; y < image.height(); ++y) {
-        const uint8_t* row = image.row(y);
-        for (size_t x = 0; x < image.width(); ++x) {
-            switch (image.layout()) {
-            case CGPixelLayout::XRGB:
-                rgb.insert(rgb.end(), {row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]});
-                break;
-            case CGPixelLayout::BGRA:
-                rgb.insert(rgb.end(), {row[x * 4 + 2], row[x * 4 + 1], row[x * 4]});
-                break;
-            case CGPixelLayout::RGBA:
-                rgb.insert(rgb.end(), {row[x * 4], row[x * 4 + 1], row[x * 4 + 2]});
-                break;
-            case CGPixelLayout::Gray:
-                rgb.insert(rgb.end(), {row[x], row[x], row[x]});
-                break;
-            }
-        }
-    }
-    return rgb;
-}
-
-std::vector<double> blockMeans(const CGImage& image, size_t blocks) {
-    const std::vector<uint8_t> rgb = rgbPixels(image);
-    const size_t w = image.width(), h = image.height();
-    std::vector<double> means;
-    for (size_t by = 0; by < blocks; ++by)
-        for (size_t bx = 0; bx < blocks; ++bx)
-            for (size_t channel = 0; channel < 3; ++channel) {
-                double sum = 0;
-                size_t count = 0;
-                for (size_t y = by * h / blocks; y < (by + 1) * h / blocks; ++y)
-                    for (size_t x = bx * w / blocks; x < (bx + 1) * w / blocks; ++x, ++count)
-                        sum += rgb[(y * w + x) * 3 + channel];
-                means.push_back(count ? sum / count : 0);
-            }
-    return means;
-}
-
-double meanAbsoluteDifference(const std::vector<double>& a, const std::vector<double>& b) {
-    if (a.size() != b.size() || a.empty()) return 1e9;
-    double sum = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        sum += std::abs(a[i] - b[i]);
-    return sum / static_cast<double>(a.size());
-}
-
 void AppTest::SetUp() {
     ASSERT_TRUE(photo) << "shared test photo missing";
     registerApplicationClasses();

@@ -5,6 +5,7 @@
 #include "platform/graphics/UIImage.h"
 #include "platform/testing/TestApp.h"
 #include "platform/ui/controllers/UINavigationController.h"
+#include "tests/support/PixelMeasures.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -16,11 +17,9 @@ class PreviewScreen;
 
 // A photo of the shared test data ("Landscape_1.jpg": 1800 x 1200, orientation up).
 std::shared_ptr<UIImage> sharedPhoto(const std::string& name);
-// The picture's pixels as displayed-size RGB triples, row by row; empty for an image without bitmap.
-std::vector<uint8_t> rgbPixels(const CGImage& image);
-// Mean of each channel over square blocks of the picture (block x block pixels), row by row.
-std::vector<double> blockMeans(const CGImage& image, size_t blocks);
-double meanAbsoluteDifference(const std::vector<double>& a, const std::vector<double>& b);
+using test_pixels::blockMeans;
+using test_pixels::meanAbsoluteDifference;
+using test_pixels::rgbPixels;
 
 // The application launched headless in a fresh home, with a camera that sees a fixed photo.
 class AppTest : public ::testing::Test {

@@ -25,7 +25,9 @@ namespace {
 
 using SizeClass = ThumbnailCache::SizeClass;
 
+// What the thumbnail cache on disk gives: the manager's memory of recent requests is emptied first.
 std::shared_ptr<UIImage> request(const std::string& path, CGSize size) {
+    PHImageManager::defaultManager().forgetRecentImages();
     auto options = std::make_shared<PHImageRequestOptions>();
     options->synchronous = true;
     std::shared_ptr<UIImage> result;

@@ -8,33 +8,9 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/views/UILabel.h"
 #include "tests/platform/camera/TestImages.h"
+#include "tests/platform/picker/RecordingPickerDelegate.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// Behaves as the application's home screen does: dismisses the picker on either outcome.
-class RecordingDelegate : public UIImagePickerControllerDelegate {
-public:
-    void didFinishPickingMediaWithInfo(const std::shared_ptr<UIImagePickerController>& picker,
-                                       const UIImagePickerControllerInfo& info) override {
-        infos.push_back(info);
-        picker->dismissViewControllerAnimated(true);
-    }
-    void imagePickerControllerDidCancel(const std::shared_ptr<UIImagePickerController>& picker) override {
-        ++cancels;
-        picker->dismissViewControllerAnimated(true);
-    }
-    std::vector<UIImagePickerControllerInfo> infos;
-    int cancels = 0;
-};
-
-std::shared_ptr<UIImage> originalImage(const UIImagePickerControllerInfo& info) {
-    auto entry = info.find(UIImagePickerControllerOriginalImage);
-    return entry == info.end() ? nullptr : std::dynamic_pointer_cast<UIImage>(entry->second);
-}
-
-} // namespace
 
 class UIImagePickerControllerTest : public ::testing::Test {
 protected:
@@ -72,7 +48,7 @@ protected:
     std::shared_ptr<UIImage> picture_ = solidImage(8, 6, 30, 60, 90);
     std::shared_ptr<FixedPictureCaptureSource> source_ =
         std::make_shared<FixedPictureCaptureSource>(picture_);
-    std::shared_ptr<RecordingDelegate> delegate_ = std::make_shared<RecordingDelegate>();
+    std::shared_ptr<RecordingPickerDelegate> delegate_ = std::make_shared<RecordingPickerDelegate>();
     std::shared_ptr<UIApplication> application_ = std::make_shared<UIApplication>();
     std::shared_ptr<UIView> window_;
     std::shared_ptr<UIViewController> presenter_;
@@ -91,7 +67,7 @@ TEST_F(UIImagePickerControllerTest, CapturedPhotoReachesTheDelegate) {
     tap(screen->usePhotoButton());
 
     ASSERT_EQ(delegate_->infos.size(), 1u);
-    EXPECT_EQ(originalImage(delegate_->infos[0]), picture_);
+    EXPECT_EQ(delegate_->image(0, UIImagePickerControllerOriginalImage), picture_);
     EXPECT_EQ(delegate_->cancels, 0);
     EXPECT_FALSE(source_->running());
     EXPECT_EQ(presenter_->presentedViewController(), nullptr);
@@ -112,7 +88,7 @@ TEST_F(UIImagePickerControllerTest, ControlFlowsEndOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.taps.size());
-        delegate_ = std::make_shared<RecordingDelegate>();
+        delegate_ = std::make_shared<RecordingPickerDelegate>();
         auto picker = presentCamera();
         auto screen = picker->captureView();
         for (Control control : c.taps) {
