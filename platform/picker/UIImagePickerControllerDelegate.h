@@ -12,6 +12,9 @@ using UIImagePickerControllerInfoKey = std::string;
 // The picture as the camera took it (a UIImage).
 inline const UIImagePickerControllerInfoKey UIImagePickerControllerOriginalImage =
     "UIImagePickerControllerOriginalImage";
+// The picture as the user cropped it, when the picker allows editing (a UIImage).
+inline const UIImagePickerControllerInfoKey UIImagePickerControllerEditedImage =
+    "UIImagePickerControllerEditedImage";
 using UIImagePickerControllerInfo = std::map<UIImagePickerControllerInfoKey, Id>;
 
 // Hears how a picker ended. Left alone, each of them dismisses the picker, as the platform does
