@@ -6,6 +6,7 @@
 #include "app/ViewController.h"
 #include "cartoon/EditScreen.h"
 #include "common/CollectionViewCell.h"
+#include "compose/PhotoBlendScreen.h"
 #include "platform/ui/app/UIApplicationClassRegistry.h"
 #include "works/PreviewScreen.h"
 
@@ -21,6 +22,7 @@ void registerApplicationClasses() {
         HomeScreen::registerWithStoryboard();
         EditScreen::registerWithStoryboard();
         PreviewScreen::registerWithStoryboard();
+        PhotoBlendScreen::registerWithStoryboard();
         CollectionViewCell::registerWithStoryboard();
     });
 }
