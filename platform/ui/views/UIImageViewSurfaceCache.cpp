@@ -149,8 +149,11 @@ void paintReplacing(cairo_t* cr, cairo_surface_t* source, cairo_filter_t filter)
     cairo_paint(cr);
 }
 
-// The displayed picture at width x height pixels, downscaled with a good filter from a
-// level of the stored pixels (levelWidth x levelHeight, as stored).
+// The displayed picture at width x height pixels, downscaled from a level of the stored pixels
+// (levelWidth x levelHeight, as stored). The level is less than twice the target, so a bilinear
+// sample already takes in every pixel; Cairo's good filter would cost over ten times as much, too
+// slow for a picture that changes every frame. Only a stretch of twice or more along one side
+// (a level cannot be picked for both) needs the good filter.
 cairo_surface_t* makeScaled(cairo_surface_t* level, UIImageOrientation orientation, int width, int height) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
@@ -158,10 +161,11 @@ cairo_surface_t* makeScaled(cairo_surface_t* level, UIImageOrientation orientati
                  levelH = cairo_image_surface_get_height(level);
     const bool swaps = UIImageOrientationSwapsSides(orientation);
     const double shownW = swaps ? levelH : levelW, shownH = swaps ? levelW : levelH;
+    const bool withinTwice = shownW < 2 * width && shownH < 2 * height;
     cairo_scale(cr, width / shownW, height / shownH);
     const cairo_matrix_t turn = orientationMatrix(orientation, shownW, shownH);
     cairo_transform(cr, &turn);
-    paintReplacing(cr, level, CAIRO_FILTER_GOOD);
+    paintReplacing(cr, level, withinTwice ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
     cairo_destroy(cr);
     return surface;
 }
