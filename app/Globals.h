@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <memory>
 
-// Shared by several screens. These four are made once, on first use, from any thread.
+// Shared by several screens. The running application's standard defaults; the three below are
+// made once, on first use, from any thread.
 NSUserDefaults& userDefaults();
 const UIColor& themeColor();
 const UIColor& navigationBarColor();

@@ -5,10 +5,8 @@
 // Goals: cartoon under 500 ms, done under 400 ms.
 
 #include "app/ApplicationClasses.h"
-#include "app/Globals.h"
 #include "cartoon/EditScreen.h"
 #include "cartoon/ImageTensorConversion.h"
-#include "platform/camera/CaptureSourceRegistry.h"
 #include "platform/camera/FixedPictureCaptureSource.h"
 #include "platform/testing/TestApp.h"
 #include "platform/ui/app/UIWindow.h"
@@ -33,19 +31,14 @@ class EditorSession {
 public:
     EditorSession() {
         registerApplicationClasses();
-        userDefaults().resetForTesting("");
-        CaptureSourceRegistry::setOverride(std::make_shared<FixedPictureCaptureSource>(photo));
-        app = std::make_unique<TestApp>(TestAppOptions{.privacyAnswer = true});
+        app = std::make_unique<TestApp>(TestAppOptions{
+            .privacyAnswer = true, .captureSource = std::make_shared<FixedPictureCaptureSource>(photo)});
         app->advance(0.5);
         app->tap(app->controlWithAction("btnCaptureToEdit:"));
         app->tap(app->viewWithAccessibilityIdentifier("camera.shutter"));
         app->tap(app->viewWithAccessibilityIdentifier("camera.usePhoto"));
         app->advance(1.0);
         edit = std::dynamic_pointer_cast<EditScreen>(app->topViewController());
-    }
-    ~EditorSession() {
-        app.reset();
-        CaptureSourceRegistry::setOverride(nullptr);
     }
 
     bool ready() const { return photo && edit && edit->selectedImage == photo; }

@@ -1,10 +1,14 @@
 // The cartoon pipeline on a 4032 x 3024 photo: both conversions, the model's invoke with the
 // library's default options, and a whole request from process() to its report.
+// --anchor_model=PATH also times another model's invoke in the same run (BM_InvokeAnchor), e.g. the
+// model of an earlier commit, for a ratio that the machine's load does not skew.
 #include "cartoon/CartoonGanModel.h"
 #include "cartoon/ImageTensorConversion.h"
+#include "cartoon/ModelProver.h"
+#include "platform/foundation/AppPaths.h"
 #include "platform/foundation/Bundle.h"
-#include "tests/support/TestData.h"
 #include "tensorflow/lite/c/c_api.h"
+#include "tests/support/TestData.h"
 
 #include <benchmark/benchmark.h>
 #include <condition_variable>
@@ -12,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <string>
 
 namespace {
 
@@ -35,8 +40,8 @@ const std::shared_ptr<UIImage>& photo() {
 struct Interpreter {
     std::unique_ptr<TfLiteInterpreter, void (*)(TfLiteInterpreter*)> handle{nullptr, TfLiteInterpreterDelete};
 
-    Interpreter() {
-        TfLiteModel* model = TfLiteModelCreateFromFile((bundlePath() + "/cartoongan_int8.tflite").c_str());
+    explicit Interpreter(const std::string& path = bundlePath() + "/cartoongan_int8.tflite") {
+        TfLiteModel* model = TfLiteModelCreateFromFile(path.c_str());
         if (!model) return;
         TfLiteInterpreterOptions* options = TfLiteInterpreterOptionsCreate();
         handle.reset(TfLiteInterpreterCreate(model, options));
@@ -62,13 +67,16 @@ void BM_ImageToInputData(benchmark::State& state) {
 }
 BENCHMARK(BM_ImageToInputData)->Unit(benchmark::kMillisecond);
 
-void BM_Invoke(benchmark::State& state) {
-    const Interpreter interpreter;
+void invoke(benchmark::State& state, const Interpreter& interpreter) {
     const auto input = photo() ? imageToInputData(photo()->CGImage(), kSide, kSide, 0) : std::nullopt;
     if (!interpreter.handle || !input || !interpreter.feed(*input))
         return state.SkipWithError("no model or input");
     for (auto _ : state)
         benchmark::DoNotOptimize(TfLiteInterpreterInvoke(interpreter.handle.get()));
+}
+
+void BM_Invoke(benchmark::State& state) {
+    invoke(state, Interpreter());
 }
 BENCHMARK(BM_Invoke)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -124,6 +132,67 @@ void BM_Process(benchmark::State& state) {
 }
 BENCHMARK(BM_Process)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Takes --anchor_model=PATH out of the arguments; empty when it isn't there.
+std::string takeAnchorModel(int& argc, char** argv) {
+    const std::string flag = "--anchor_model=";
+    std::string path;
+    int kept = 0;
+    for (int i = 0; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.starts_with(flag))
+            path = argument.substr(flag.size());
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return path;
+}
+
+
+std::string modelPath() {
+    return bundlePath() + "/" + modelFileName + "." + modelFileExtension;
+}
+
+ModelProver freshProver() {
+    return ModelProver({AppPaths::executableFolder() + "/toonbooth-model-check"}, std::chrono::seconds(30));
+}
+
+// What the load did before it was guarded: the interpreter and its tensors.
+void BM_LoadInProcess(benchmark::State& state) {
+    for (auto _ : state)
+        if (!Interpreter().handle) return state.SkipWithError("the model does not load");
+}
+BENCHMARK(BM_LoadInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ProveUncached(benchmark::State& state) {
+    for (auto _ : state) {
+        auto prover = freshProver();
+        if (!prover.prove(modelPath())) return state.SkipWithError("the model failed its trial");
+    }
+}
+BENCHMARK(BM_ProveUncached)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ProveCached(benchmark::State& state) {
+    auto prover = freshProver();
+    if (!prover.prove(modelPath())) return state.SkipWithError("the model failed its trial");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(prover.prove(modelPath()).ok());
+}
+BENCHMARK(BM_ProveCached)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    const std::string anchor = takeAnchorModel(argc, argv);
+    if (!anchor.empty()) {
+        benchmark::RegisterBenchmark(
+            "BM_InvokeAnchor", [anchor](benchmark::State& state) { invoke(state, Interpreter(anchor)); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -38,8 +38,14 @@ void BM_Downscale4032x3024To512Default(benchmark::State& state) {
     drawInto(state, 4032, 3024, 512, 512, kCGInterpolationDefault);
 }
 
+// The model's picture redrawn at a phone photo's size: high quality against the default
+// (bilinear) anchor of the same run.
 void BM_Upscale512To4032x3024High(benchmark::State& state) {
     drawInto(state, 512, 512, 4032, 3024, kCGInterpolationHigh);
+}
+
+void BM_Upscale512To4032x3024Default(benchmark::State& state) {
+    drawInto(state, 512, 512, 4032, 3024, kCGInterpolationDefault);
 }
 
 // Full-size redraws that run on the main queue: a mirror through an image context and a
@@ -73,5 +79,6 @@ void BM_GrayPhoto4032x3024(benchmark::State& state) {
 BENCHMARK(BM_MirrorPhoto4032x3024)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GrayPhoto4032x3024)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Downscale4032x3024To512Default)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Upscale512To4032x3024High)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Upscale512To4032x3024High)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Upscale512To4032x3024Default)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

@@ -45,17 +45,29 @@ std::shared_ptr<UIImage> samplePicture(int seed) {
     return image;
 }
 
-std::shared_ptr<UIWindow> makeKeyWindow() {
-    UIApplication::sharedApplication()->resetForTesting();
-    auto window = UIWindow::make();
-    window->setBackgroundColor(UIColor::whiteColor());
-    window->makeKeyAndVisible();
-    return window;
-}
+// An application of the benchmark's own with a white key window.
+struct Stage {
+    Stage() {
+        UIApplication::setSharedApplication(application);
+        window->setBackgroundColor(UIColor::whiteColor());
+        window->makeKeyAndVisible();
+    }
+    // The phone screen showing the application.
+    std::unique_ptr<HostScreen> makeScreen() const {
+        auto screen = std::make_unique<HostScreen>(UIScreen::mainScreen()->bounds().size,
+                                                   UIScreen::mainScreen()->scale());
+        screen->show(application);
+        return screen;
+    }
+
+    std::shared_ptr<UIApplication> application = std::make_shared<UIApplication>();
+    std::shared_ptr<UIWindow> window = UIWindow::make();
+};
 
 // 30 image tiles with 30 captions: 60 views on a 390 x 844 screen.
 void BM_FullRedraw(benchmark::State& state) {
-    auto window = makeKeyWindow();
+    Stage stage;
+    auto& window = stage.window;
     for (int i = 0; i < 30; ++i) {
         const double x = 8 + (i % 5) * 76, y = 8 + (i / 5) * 138;
         auto image = UIImageView::make(CGRectMake(x, y, 70, 100));
@@ -69,12 +81,12 @@ void BM_FullRedraw(benchmark::State& state) {
         caption->setTextAlignment(NSTextAlignment::Center);
         window->addSubview(caption);
     }
-    HostScreen screen(UIScreen::mainScreen()->bounds().size, UIScreen::mainScreen()->scale());
-    screen.render(); // warm caches: the first frame decodes and lays out once
+    auto screen = stage.makeScreen();
+    screen->render(); // warm caches: the first frame decodes and lays out once
     for (auto _ : state)
-        screen.render();
+        screen->render();
     if (const char* path = std::getenv("TOONBOOTH_BENCH_PNG"))
-        screen.writePNG(std::string(path) + "-redraw.png");
+        screen->writePNG(std::string(path) + "-redraw.png");
     state.counters["views"] = static_cast<double>(window->subviews().size());
 }
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
@@ -104,7 +116,8 @@ public:
 
 // One frame per step of 12 points through a grid of 1,000 thumbnails.
 void BM_CollectionScroll(benchmark::State& state) {
-    auto window = makeKeyWindow();
+    Stage stage;
+    auto& window = stage.window;
     auto source = std::make_shared<PictureSource>();
     for (int i = 0; i < 12; ++i)
         source->pictures.push_back(samplePicture(i));
@@ -113,18 +126,18 @@ void BM_CollectionScroll(benchmark::State& state) {
     grid->registerCellFactory("Cell", [] { return std::make_shared<UICollectionViewCell>(); });
     grid->setDataSource(source);
     window->addSubview(grid);
-    HostScreen screen(UIScreen::mainScreen()->bounds().size, UIScreen::mainScreen()->scale());
+    auto screen = stage.makeScreen();
     double offset = 0;
     for (auto _ : state) {
         offset += 12;
         if (offset > 40000) offset = 0;
         grid->setContentOffset(CGPointMake(0, offset));
         DispatchMainLoop::drainReady(); // one turn of the host loop: queued layout work, then the frame
-        screen.setNeedsRedraw();
-        screen.renderIfNeeded(); // lays the grid out, then draws
+        screen->setNeedsRedraw();
+        screen->renderIfNeeded(); // lays the grid out, then draws
     }
     if (const char* path = std::getenv("TOONBOOTH_BENCH_PNG"))
-        screen.writePNG(std::string(path) + "-scroll.png");
+        screen->writePNG(std::string(path) + "-scroll.png");
 }
 BENCHMARK(BM_CollectionScroll)->Unit(benchmark::kMillisecond);
 
@@ -145,12 +158,13 @@ void BM_IdleWindow(benchmark::State& state) {
         if (!xvfb) return state.SkipWithError("needs a display or Xvfb");
         setenv("DISPLAY", xvfb->display().c_str(), 1);
     }
-    auto window = makeKeyWindow();
+    Stage stage;
     auto label = UILabel::make(CGRectMake(20, 400, 350, 40));
     label->setText("Idle");
-    window->addSubview(label);
+    stage.window->addSubview(label);
     auto created = SdlWindowHost::create(1.0);
     if (!created.host) return state.SkipWithError(created.error.c_str());
+    created.host->screen().show(stage.application);
     for (auto _ : state) {
         created.host->runOnce(100); // the first frame
         const double cpuBefore = processCpuSeconds();

@@ -1,6 +1,8 @@
 #include "cartoon/CartoonGanModel.h"
 
 #include "cartoon/ImageTensorConversion.h"
+#include "cartoon/ModelInterpreter.h"
+#include "cartoon/ModelProver.h"
 #include "cartoon/ModelTensors.h"
 #include "platform/foundation/Bundle.h"
 #include "tensorflow/lite/c/c_api.h"
@@ -12,20 +14,10 @@ namespace {
 constexpr int kModelWidth = static_cast<int>(modelInputSize.width);
 constexpr int kModelHeight = static_cast<int>(modelInputSize.height);
 
-// The model and the options only serve to build the interpreter; both go once it exists.
+// A model file is loaded here only after it survived its trial in a helper process.
 CartoonGanModel::Interpreter createInterpreter(const std::string& path) {
-    TfLiteModel* model = TfLiteModelCreateFromFile(path.c_str());
-    if (!model) return nullptr;
-    TfLiteInterpreterOptions* options = TfLiteInterpreterOptionsCreate();
-    if (!options) {
-        TfLiteModelDelete(model);
-        return nullptr;
-    }
-    TfLiteInterpreter* interpreter = TfLiteInterpreterCreate(model, options);
-    TfLiteInterpreterOptionsDelete(options);
-    TfLiteModelDelete(model);
-    if (!interpreter) return nullptr;
-    return CartoonGanModel::Interpreter(interpreter, TfLiteInterpreterDelete);
+    if (!ModelProver::shared().prove(path)) return nullptr;
+    return makeInterpreter(TfLiteModelCreateFromFile(path.c_str()));
 }
 
 } // namespace
@@ -103,9 +95,7 @@ std::shared_ptr<UIImage> CartoonGanModel::cartoonOf(const CGImageRef& bitmap, co
     const auto input =
         imageToInputData(bitmap, kModelWidth, kModelHeight, static_cast<int>(image.imageOrientation()));
     if (!input) return nullptr;
-    const ModelTensors tensors(interpreter, kModelWidth, kModelHeight);
-    if (!tensors.copyInput(*input) || TfLiteInterpreterInvoke(interpreter) != kTfLiteOk) return nullptr;
-    const auto output = tensors.readOutput();
+    const auto output = ModelTensors(interpreter, kModelWidth, kModelHeight).run(*input);
     if (!output) return nullptr;
     const CGSize size = image.size();
     return outputDataToImage(*output, kModelWidth, kModelHeight, size.width, size.height);

@@ -2,6 +2,7 @@
 
 #include "cartoon/CartoonGanModelConstants.h"
 #include "cartoon/CartoonGanModelDelegate.h"
+#include "cartoon/ModelInterpreter.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/graphics/UIImage.h"
 
@@ -16,7 +17,7 @@ struct TfLiteInterpreter;
 // must be owned by a shared_ptr (see make()).
 class CartoonGanModel : public std::enable_shared_from_this<CartoonGanModel> {
 public:
-    using Interpreter = std::shared_ptr<TfLiteInterpreter>;
+    using Interpreter = ModelInterpreter;
 
     static std::shared_ptr<CartoonGanModel> make();
     CartoonGanModel(const CartoonGanModel&) = delete;

@@ -55,3 +55,8 @@ std::optional<std::vector<uint8_t>> ModelTensors::readOutput() const {
     if (size < valueBytes()) return std::nullopt;
     return std::vector<uint8_t>(data, data + size);
 }
+
+std::optional<std::vector<uint8_t>> ModelTensors::run(std::span<const uint8_t> input) const {
+    if (!copyInput(input) || TfLiteInterpreterInvoke(interpreter_) != kTfLiteOk) return std::nullopt;
+    return readOutput();
+}

@@ -20,6 +20,8 @@ public:
     // Every byte of output tensor 0; none when it is missing, empty, not float32, short, or not in
     // pixel order (flat, or the three colours as its last dimension).
     std::optional<std::vector<uint8_t>> readOutput() const;
+    // Copies the input in, invokes the interpreter and reads the output; none at the first refusal.
+    std::optional<std::vector<uint8_t>> run(std::span<const uint8_t> input) const;
 
 private:
     size_t valueBytes() const;

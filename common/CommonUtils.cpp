@@ -1,6 +1,7 @@
 #include "common/CommonUtils.h"
 
 #include "app/Globals.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/photos/PHImageManager.h"
 #include "platform/photos/PHImageRequestOptions.h"
@@ -20,6 +21,9 @@ void CommonUtils::createFolder(const std::string& folderName) {
     const auto documents = fileManager.URLsForDirectory(NSSearchPathDirectory::NSDocumentDirectory,
                                                         NSSearchPathDomainMask::NSUserDomainMask);
     if (documents.empty()) return printFolderError("there is no Documents folder");
+    // Documents itself may be what could not be made (a full disk): that is the cause to tell.
+    if (auto made = AppContainer::current()->makeDocuments(); !made)
+        return printFolderError(made.error().localizedDescription);
     const std::string path = documents.front().URLByAppendingPathComponent(folderName).path();
     if (fileManager.fileExistsAtPath(path)) return;
     NSError error;

@@ -15,6 +15,7 @@
 #include "works/WorkFile.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace {
 
@@ -89,7 +90,10 @@ void PreviewScreen::writeToPhotoLibrary(std::shared_ptr<UIImage> image) {
 }
 
 void PreviewScreen::showSaveResult(const std::optional<NSError>& error) {
-    if (error) return showMessage(kCannotSavePhotoTitle, kSaveFailureText);
+    if (error) {
+        std::cout << error->localizedDescription << std::endl;
+        return showMessage(kCannotSavePhotoTitle, kSaveFailureText);
+    }
     showMessage("Success", "Image successfully saved to photo library.");
 }
 

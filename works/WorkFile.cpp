@@ -29,10 +29,8 @@ std::optional<std::string> worksFolderPath() {
     return documents.front() + "/" + kWorksFolderName;
 }
 
-std::string freeWorkFileName(const std::string& folder, int64_t seconds) {
-    const std::string stem = "img_" + std::to_string(seconds);
-    const std::string path = FileManager::defaultManager().firstUnusedPath(folder + "/" + stem, ".jpg", "_");
-    return path.substr(folder.size() + 1);
+NumberedFileName workFileNames(int64_t seconds) {
+    return {"img_" + std::to_string(seconds), ".jpg"};
 }
 
 WorkFileResult writeWorkFile(const std::shared_ptr<UIImage>& image) {
@@ -43,7 +41,9 @@ WorkFileResult writeWorkFile(const std::shared_ptr<UIImage>& image) {
     const auto data = UIImageJPEGRepresentation(image, kBestQuality);
     if (!data) return {};
     if (auto error = ensureFolder(*folder)) return failed(*error);
-    const std::string path = *folder + "/" + freeWorkFileName(*folder, seconds);
-    if (auto error = FileManager::defaultManager().writeFileAtomically(path, *data)) return failed(*error);
-    return {WorkFileResult::Outcome::Written, path, {}};
+    NumberedFileName names = workFileNames(seconds);
+    names.stem = *folder + "/" + names.stem;
+    auto path = FileManager::defaultManager().writeNewFile(names, *data);
+    if (!path) return failed(path.error());
+    return {WorkFileResult::Outcome::Written, std::move(path).value(), {}};
 }

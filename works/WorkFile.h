@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/NSError.h"
+#include "platform/foundation/NumberedFileName.h"
 #include "platform/graphics/UIImage.h"
 
 #include <cstdint>
@@ -27,11 +28,12 @@ struct WorkFileResult {
 
 // Stores a picture as a new work: a JPEG of the best quality, named "img_" + whole seconds
 // since 1970 + ".jpg" in Documents/MyWork (made again when missing), written atomically. An
-// existing work is never replaced: the name then gets "_1", "_2", ... before ".jpg".
+// existing work is never replaced, also not one that another running copy has just saved: the
+// name then gets "_001", "_002", ... before ".jpg", so that the names still sort newest first.
 WorkFileResult writeWorkFile(const std::shared_ptr<UIImage>& image);
 
 // Documents/MyWork; nullopt when there is no Documents folder.
 std::optional<std::string> worksFolderPath();
 
-// The first of "img_<seconds>.jpg", "img_<seconds>_1.jpg", ... that is free in the folder.
-std::string freeWorkFileName(const std::string& folder, int64_t seconds);
+// "img_<seconds>.jpg", then "img_<seconds>_001.jpg", "img_<seconds>_002.jpg", ...
+NumberedFileName workFileNames(int64_t seconds);

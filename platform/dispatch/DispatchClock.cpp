@@ -23,7 +23,8 @@ struct InstalledClock {
     std::shared_ptr<DispatchClock> clock = std::make_shared<SystemClock>();
 };
 
-// Never destroyed: worker threads may still read the time while the process exits.
+// One per process: every deadline of every queue is on it. Never destroyed: worker threads may
+// still read the time while the process exits.
 InstalledClock& installed() {
     static auto* instance = new InstalledClock;
     return *instance;

@@ -28,6 +28,8 @@ public:
     // The main thread is the process's first thread unless this names another.
     static void bindToCurrentThread();
 
-    // For tests: drops everything queued on the main queue, deadlines included.
+    // For tests: drops everything queued on the main queue, deadlines included. The main queue
+    // is the process's, not an application's: a test ends its stand-in for a process, or takes
+    // away the clock that the queued deadlines are on, by dropping what is left.
     static void discardPendingForTesting();
 };

@@ -22,7 +22,8 @@ Now readClock() {
 } // namespace
 
 const std::shared_ptr<MainQueue>& MainQueue::shared() {
-    // Never destroyed: worker threads may still post to it while the process exits.
+    // One per process, as the main thread it runs on. Never destroyed: worker threads may still
+    // post to it while the process exits.
     static auto* instance = new std::shared_ptr<MainQueue>(new MainQueue);
     return *instance;
 }

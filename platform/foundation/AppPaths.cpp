@@ -66,12 +66,10 @@ std::string AppPaths::home() {
     return envOr("HOME", passwdHome());
 }
 
-std::string AppPaths::documents() {
-    std::string dir = envOr("XDG_DATA_HOME", home() + "/.local/share") + "/toonbooth/Documents";
-    std::error_code ignored; // a failure shows up when the folder is used
-    std::filesystem::create_directories(dir, ignored);
-    return dir;
+std::string AppPaths::documentsPath() {
+    return envOr("XDG_DATA_HOME", home() + "/.local/share") + "/toonbooth/Documents";
 }
+
 
 std::string AppPaths::config() {
     return configHome() + "/toonbooth";
@@ -87,4 +85,10 @@ std::string AppPaths::pictures() {
 
 std::string AppPaths::cache() {
     return envOr("XDG_CACHE_HOME", home() + "/.cache");
+}
+
+std::string AppPaths::executableFolder() {
+    std::error_code code;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", code);
+    return code ? "." : exe.parent_path().string();
 }

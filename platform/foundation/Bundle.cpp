@@ -1,9 +1,9 @@
 #include "platform/foundation/Bundle.h"
 
+#include "platform/foundation/AppPaths.h"
 #include "platform/foundation/FileManager.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <mutex>
 
 namespace {
@@ -14,14 +14,14 @@ struct BundleLocation {
 };
 
 BundleLocation& location() {
-    static auto* instance = new BundleLocation; // resources may be looked up while the process exits
+    // One per process: the main bundle is the folder next to the executable. Never destroyed:
+    // resources may be looked up while the process exits.
+    static auto* instance = new BundleLocation;
     return *instance;
 }
 
 std::string besideExecutable() {
-    std::error_code code;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", code);
-    return code ? "bundle" : (exe.parent_path() / "bundle").string();
+    return AppPaths::executableFolder() + "/bundle";
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "platform/foundation/FileManager.h"
 
-#include "platform/foundation/AppPaths.h"
+#include "platform/foundation/AppContainer.h"
+#include "platform/foundation/FileErrors.h"
+#include "platform/foundation/RegularFile.h"
+#include "platform/foundation/StagedFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,39 +17,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string quotedName(std::string path) {
-    while (path.size() > 1 && path.ends_with('/'))
-        path.pop_back();
-    return "“" + fs::path(path).filename().string() + "”";
-}
-
-NSError errnoError(const std::string& what, int code) {
-    return {what + ": " + std::generic_category().message(code)};
-}
-
 bool fail(NSError* error, NSError value) {
     if (error) *error = std::move(value);
     return false;
 }
 
-bool writeAll(int fd, std::span<const uint8_t> bytes) {
-    while (!bytes.empty()) {
-        ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written == 0) errno = EIO;
-        if (written <= 0) return false;
-        bytes = bytes.subspan(static_cast<size_t>(written));
-    }
-    return true;
-}
+// Far more than saves in one second ever need; keeps a folder full of taken names from looping.
+constexpr int kMaxNameChoices = 100'000;
 
-// The errno of the first failure, or 0; the descriptor is closed either way.
-int fillAndClose(int fd, std::span<const uint8_t> bytes, const AtomicWriteOptions& options) {
-    int code = 0;
-    if (::fchmod(fd, options.mode) != 0 || !writeAll(fd, bytes) || (options.durable && ::fsync(fd) != 0))
-        code = errno;
-    if (::close(fd) != 0 && code == 0) code = errno;
-    return code;
+fs::path folderOf(const std::string& path) {
+    const fs::path target(path);
+    return target.has_parent_path() ? target.parent_path() : fs::path(".");
 }
 
 // Makes the rename itself survive a crash.
@@ -65,7 +46,7 @@ FileManager& FileManager::defaultManager() {
 }
 
 std::vector<NSURL> FileManager::URLsForDirectory(NSSearchPathDirectory, NSSearchPathDomainMask) {
-    return {NSURL::fileURLWithPath(AppPaths::documents())};
+    return {NSURL::fileURLWithPath(AppContainer::current()->documents())};
 }
 
 bool FileManager::fileExistsAtPath(const std::string& path, bool* isDirectory) {
@@ -75,24 +56,16 @@ bool FileManager::fileExistsAtPath(const std::string& path, bool* isDirectory) {
     return true;
 }
 
-std::string FileManager::firstUnusedPath(const std::string& stem, const std::string& extension,
-                                         const std::string& separator, int firstNumber) {
-    std::string path = stem + extension;
-    for (int n = firstNumber; fileExistsAtPath(path); ++n)
-        path = stem + separator + std::to_string(n) + extension;
-    return path;
-}
-
 bool FileManager::createDirectoryAtPath(const std::string& path, bool withIntermediateDirectories,
                                         NSError* error) {
-    std::string what = "The folder " + quotedName(path) + " couldn’t be created";
+    std::string what = "The folder " + quotedFileName(path) + " couldn’t be created";
     if (!withIntermediateDirectories)
-        return ::mkdir(path.c_str(), 0777) == 0 || fail(error, errnoError(what, errno));
+        return ::mkdir(path.c_str(), 0777) == 0 || fail(error, systemError(what, errno));
     bool isDirectory = false;
-    if (fileExistsAtPath(path, &isDirectory)) return isDirectory || fail(error, errnoError(what, EEXIST));
+    if (fileExistsAtPath(path, &isDirectory)) return isDirectory || fail(error, systemError(what, EEXIST));
     std::error_code code;
     fs::create_directories(path, code);
-    return !code || fail(error, {what + ": " + code.message()});
+    return !code || fail(error, systemError(what, code.value()));
 }
 
 std::optional<std::vector<std::string>> FileManager::contentsOfDirectoryAtPath(const std::string& path,
@@ -105,7 +78,7 @@ std::optional<std::vector<std::string>> FileManager::contentsOfDirectoryAtPath(c
         if (!name.starts_with(".")) names.push_back(std::move(name));
     }
     if (code) {
-        fail(error, {"The folder " + quotedName(path) + " couldn’t be opened: " + code.message()});
+        fail(error, systemError("The folder " + quotedFileName(path) + " couldn’t be opened", code.value()));
         return std::nullopt;
     }
     std::sort(names.begin(), names.end());
@@ -113,62 +86,48 @@ std::optional<std::vector<std::string>> FileManager::contentsOfDirectoryAtPath(c
 }
 
 bool FileManager::removeItemAtPath(const std::string& path, NSError* error) {
-    std::string what = quotedName(path) + " couldn’t be removed";
+    std::string what = quotedFileName(path) + " couldn’t be removed";
     std::error_code code;
-    if (!fs::exists(fs::symlink_status(path, code))) return fail(error, errnoError(what, ENOENT));
+    if (!fs::exists(fs::symlink_status(path, code))) return fail(error, systemError(what, ENOENT));
     fs::remove_all(path, code);
-    return !code || fail(error, {what + ": " + code.message()});
+    return !code || fail(error, systemError(what, code.value()));
 }
 
 std::optional<NSError> FileManager::writeFileAtomically(const std::string& path,
                                                         std::span<const uint8_t> bytes,
                                                         AtomicWriteOptions options) {
-    fs::path target(path);
-    fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    std::string what = "The file " + quotedName(path) + " couldn’t be saved";
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return errnoError(what, errno);
-    int code = fillAndClose(fd, bytes, options);
-    if (code == 0 && ::rename(temp.c_str(), path.c_str()) != 0) code = errno;
-    if (code != 0) {
-        ::unlink(temp.c_str());
-        return errnoError(what, code);
-    }
+    const fs::path folder = folderOf(path);
+    auto staged = StagedFile::write(folder, fs::path(path).filename(), bytes, options);
+    if (!staged) return staged.error();
+    if (auto replaced = staged->replace(path); !replaced) return replaced.error();
     if (options.durable) syncFolder(folder);
     return std::nullopt;
 }
 
+Result<std::string> FileManager::writeNewFile(const NumberedFileName& names, std::span<const uint8_t> bytes) {
+    const std::string plain = names.at(0);
+    const fs::path folder = folderOf(plain);
+    auto staged = StagedFile::write(folder, fs::path(plain).filename(), bytes);
+    if (!staged) return staged.error();
+    for (int choice = 0; choice < kMaxNameChoices; ++choice) {
+        std::string path = names.at(choice);
+        auto published = staged->publishNew(path);
+        if (published) {
+            syncFolder(folder);
+            return path;
+        }
+        if (published.error().code != EEXIST) return published.error();
+    }
+    return systemError("The file " + quotedFileName(plain) + " couldn’t be saved", EEXIST);
+}
+
 std::optional<std::vector<uint8_t>> FileManager::readFile(const std::string& path, size_t maxBytes) {
-    // Non-blocking, so that opening a pipe does not wait for a writer.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || uint64_t(info.st_size) > maxBytes) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    // Sized by the file, which may still grow while it is read: what comes past that is appended.
-    std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size));
-    size_t filled = 0;
-    ssize_t got = 0;
-    uint8_t chunk[65536];
-    while (filled <= maxBytes) {
-        const bool inPlace = filled < bytes.size();
-        got = inPlace ? ::read(fd, bytes.data() + filled, bytes.size() - filled)
-                      : ::read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        if (!inPlace) bytes.insert(bytes.end(), chunk, chunk + got);
-        filled += static_cast<size_t>(got);
-    }
-    ::close(fd);
-    if (got != 0 || filled > maxBytes) return std::nullopt;
-    bytes.resize(filled);
-    return bytes;
+    auto bytes = readRegularFile(path, maxBytes);
+    if (!bytes) return std::nullopt;
+    return std::move(bytes).value();
 }
 
 std::vector<std::string> NSSearchPathForDirectoriesInDomains(NSSearchPathDirectory, NSSearchPathDomainMask,
                                                              bool) {
-    return {AppPaths::documents()};
+    return {AppContainer::current()->documents()};
 }

@@ -2,6 +2,9 @@
 
 #include "platform/foundation/NSError.h"
 #include "platform/foundation/NSURL.h"
+#include "platform/foundation/NumberedFileName.h"
+#include "platform/foundation/Result.h"
+#include "platform/foundation/StagedFile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,14 +14,6 @@
 #include <vector>
 
 enum class NSSearchPathDirectory { NSDocumentDirectory };
-
-// How writeFileAtomically leaves the file.
-struct AtomicWriteOptions {
-    unsigned mode = 0644;
-    // Flushed to disk before and after the rename, so a crash keeps the old file or the new one.
-    // Caches that can be made again skip it.
-    bool durable = true;
-};
 enum class NSSearchPathDomainMask { NSUserDomainMask };
 
 // File system access with the platform's names; failures come back as NSError, never as exceptions.
@@ -30,10 +25,6 @@ public:
     URLsForDirectory(NSSearchPathDirectory directory,
                      NSSearchPathDomainMask domain = NSSearchPathDomainMask::NSUserDomainMask);
     bool fileExistsAtPath(const std::string& path, bool* isDirectory = nullptr);
-    // stem + extension when nothing is there, else the first free stem + separator + n + extension,
-    // counting from firstNumber: new files never replace old ones.
-    std::string firstUnusedPath(const std::string& stem, const std::string& extension,
-                                const std::string& separator, int firstNumber = 1);
     bool createDirectoryAtPath(const std::string& path, bool withIntermediateDirectories,
                                NSError* error = nullptr);
     // Names of the entries directly inside, hidden ones left out, sorted by name.
@@ -45,6 +36,10 @@ public:
     // Writes to a hidden file in the same folder, flushes it and renames it into place.
     std::optional<NSError> writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
                                                AtomicWriteOptions options = {});
+    // Writes a new file, atomically, under the first of names that is free when the file is put in
+    // place, and answers its path. A file that is there is never replaced, also not one that
+    // another process made a moment ago: that name is passed over for the next.
+    Result<std::string> writeNewFile(const NumberedFileName& names, std::span<const uint8_t> bytes);
     // The whole regular file, or nullopt when it is missing, unreadable, not a regular file (a
     // pipe would block) or larger than maxBytes.
     std::optional<std::vector<uint8_t>> readFile(const std::string& path, size_t maxBytes);

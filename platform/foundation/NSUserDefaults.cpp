@@ -1,18 +1,20 @@
 #include "platform/foundation/NSUserDefaults.h"
 
-#include "platform/foundation/AppPaths.h"
-#include "platform/foundation/FileManager.h"
-
-#include <filesystem>
+#include "platform/foundation/AppContainer.h"
 
 namespace {
-constexpr size_t kMaxFileBytes = 16 << 20;
+
+// Settings are a few short values; a file much larger is not ours.
+constexpr size_t kMaxFileBytes = 1 << 20;
+
+bool anyValues(const nlohmann::json&) {
+    return true;
 }
 
+} // namespace
+
 NSUserDefaults& NSUserDefaults::standardUserDefaults() {
-    // Never destroyed: background work may still read settings while the process exits.
-    static auto* defaults = new NSUserDefaults("");
-    return *defaults;
+    return AppContainer::current()->userDefaults();
 }
 
 std::optional<nlohmann::json> NSUserDefaults::objectForKey(const std::string& key) {
@@ -51,32 +53,19 @@ bool NSUserDefaults::synchronize() {
     return !dirty_ || save();
 }
 
-void NSUserDefaults::resetForTesting(std::string filePath) {
-    std::lock_guard lock(mutex_);
-    path_ = std::move(filePath);
-    values_ = nlohmann::json::object();
-    loaded_ = false;
-    dirty_ = false;
-}
-
-// A missing or damaged file reads as no settings; it stays untouched until the next change.
+// A missing or damaged file reads as no settings (a damaged one is kept aside by SettingsFile).
 void NSUserDefaults::loadIfNeeded() {
     if (loaded_) return;
     loaded_ = true;
-    if (path_.empty()) path_ = AppPaths::config() + "/defaults.json";
-    values_ = nlohmann::json::object();
-    auto bytes = FileManager::defaultManager().readFile(path_, kMaxFileBytes);
-    if (!bytes) return;
-    auto parsed = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-    if (parsed.is_object()) values_ = std::move(parsed);
+    values_ = file().read();
 }
 
 bool NSUserDefaults::save() {
-    std::error_code ignored; // a missing folder shows up as the write's failure
-    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
-    std::string text = values_.dump(2) + "\n";
-    auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-    if (FileManager::defaultManager().writeFileAtomically(path_, bytes)) return false;
+    if (!file().write(values_)) return false;
     dirty_ = false;
     return true;
+}
+
+SettingsFile NSUserDefaults::file() const {
+    return SettingsFile(path_, kMaxFileBytes, anyValues);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/SettingsFile.h"
+
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -8,10 +10,10 @@
 // Small settings kept as one JSON object in a file, written atomically. Safe from any thread.
 class NSUserDefaults {
 public:
-    // Backed by $XDG_CONFIG_HOME/toonbooth/defaults.json, located when first used.
+    // The defaults of the running application's container (AppContainer::current()):
+    // defaults.json in its settings folder.
     static NSUserDefaults& standardUserDefaults();
 
-    // An empty path means the standard file.
     explicit NSUserDefaults(std::string filePath) : path_(std::move(filePath)) {}
 
     std::optional<nlohmann::json> objectForKey(const std::string& key);
@@ -23,12 +25,10 @@ public:
     // Writes any change that could not be written before; false when writing fails.
     bool synchronize();
 
-    // Points these defaults at another file (empty: the standard one) and forgets what was loaded.
-    void resetForTesting(std::string filePath);
-
 private:
     void loadIfNeeded();
     bool save();
+    SettingsFile file() const;
 
     std::mutex mutex_;
     std::string path_;

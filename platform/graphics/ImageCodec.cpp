@@ -1,11 +1,11 @@
 #include "platform/graphics/ImageCodec.h"
 
+#include "platform/foundation/RegularFile.h"
 #include "platform/graphics/ExifOrientation.h"
 #include "platform/graphics/JpegCodec.h"
 #include "platform/graphics/PngCodec.h"
 
 #include <algorithm>
-#include <fstream>
 #include <new>
 
 namespace {
@@ -15,17 +15,6 @@ constexpr uint8_t kPngMagic[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 bool startsWith(std::span<const uint8_t> bytes, std::span<const uint8_t> magic) {
     return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
-}
-
-std::optional<std::vector<uint8_t>> readSmallFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    const std::streamoff size = in.tellg();
-    if (size <= 0 || uint64_t(size) > ImageCodec::kMaxFileBytes) return std::nullopt;
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
-    return bytes;
 }
 
 } // namespace
@@ -51,7 +40,7 @@ std::optional<ImageCodec::Decoded> ImageCodec::decode(std::span<const uint8_t> b
 
 std::optional<ImageCodec::Decoded> ImageCodec::decodeFile(const std::string& path) {
     try {
-        const auto bytes = readSmallFile(path);
+        const auto bytes = readRegularFile(path, kMaxFileBytes);
         return bytes ? decode(*bytes) : std::nullopt;
     } catch (const std::bad_alloc&) {
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "platform/graphics/ImageCompositor.h"
 
 #include "platform/graphics/BoxReduce.h"
+#include "platform/graphics/CubicResample.h"
 #include "platform/graphics/ParallelRanges.h"
 #include "platform/graphics/PixelConversion.h"
 #include "platform/graphics/TentReduce.h"
@@ -14,7 +15,8 @@ namespace {
 constexpr double kBilinearLimit = 4.0 / 3.0;
 constexpr int kBandPixels = 1 << 16;
 
-enum class Sampling { Nearest, Bilinear, Reduce };
+// Cubic: high quality enlargement of an unturned picture.
+enum class Sampling { Nearest, Bilinear, Reduce, Cubic };
 
 struct Plan {
     Sampling sampling = Sampling::Bilinear;
@@ -60,6 +62,9 @@ Plan planFor(const CGAffineTransform& m, const CompositeOptions& options) {
         plan.sampling = Sampling::Nearest;
     else if (plan.reduceX >= kBilinearLimit || plan.reduceY >= kBilinearLimit)
         plan.sampling = Sampling::Reduce;
+    else if (options.quality == kCGInterpolationHigh && (plan.reduceX < 1 || plan.reduceY < 1) && m.b == 0 &&
+             m.c == 0)
+        plan.sampling = Sampling::Cubic;
     return plan;
 }
 
@@ -138,14 +143,26 @@ void reduce(const BitmapView& source, Plan& plan, CGAffineTransform& m, OwnedBit
     plan.sampling = isPixelExact(m) ? Sampling::Nearest : Sampling::Bilinear;
 }
 
-// The source as pixman samples it fastest: large reductions shrunk first, XRGB and Gray
-// converted. m is updated to map the returned pixels.
-Picture prepareSource(const BitmapView& source, Plan& plan, CGAffineTransform& m, OwnedBitmap& reduced,
-                      OwnedBitmap& native) {
+// Resamples source onto exactly the pixels of box, updating m to place them there.
+void enlarge(const BitmapView& source, PixelBox box, Plan& plan, CGAffineTransform& m, OwnedBitmap& out) {
+    out = OwnedBitmap::make(size_t(box.width()), size_t(box.height()), source.layout);
+    cubicResample(source, out.view(), {0, 0, box.width(), box.height()}, {m.a, m.tx - box.x0},
+                  {m.d, m.ty - box.y0});
+    m = CGAffineTransformMakeTranslation(box.x0, box.y0);
+    plan.sampling = Sampling::Nearest;
+}
+
+// The source as pixman samples it fastest: large reductions shrunk first, high quality
+// enlargements done, XRGB and Gray converted. m is updated to map the returned pixels.
+Picture prepareSource(const BitmapView& source, PixelBox box, Plan& plan, CGAffineTransform& m,
+                      OwnedBitmap& resampled, OwnedBitmap& native) {
     BitmapView view = source;
     if (plan.sampling == Sampling::Reduce) {
-        reduce(view, plan, m, reduced);
-        view = reduced.view();
+        reduce(view, plan, m, resampled);
+        view = resampled.view();
+    } else if (plan.sampling == Sampling::Cubic) {
+        enlarge(view, box, plan, m, resampled);
+        view = resampled.view();
     }
     if (!isOpaque(view.layout)) return {view, alphaFormatOf(view.layout)};
     native = OwnedBitmap::make(view.width, view.height, CGPixelLayout::BGRA);
@@ -222,11 +239,17 @@ void compositeImage(const BitmapView& dest, const BitmapView& source, const CGAf
     if (box.empty()) return;
 
     Plan plan = planFor(m0, options);
+    const bool opaqueDraw =
+        options.op == PIXMAN_OP_SRC || (options.op == PIXMAN_OP_OVER && isOpaque(source.layout));
+    if (plan.sampling == Sampling::Cubic && opaqueDraw && source.layout == dest.layout) {
+        // Nothing to blend: straight into the destination.
+        cubicResample(source, dest, box, {m0.a, m0.tx}, {m0.d, m0.ty});
+        return;
+    }
     CGAffineTransform m = m0;
-    OwnedBitmap reduced, native;
-    const Picture picture = prepareSource(source, plan, m, reduced, native);
-    const bool covered = isAxisAligned(m) && (options.op == PIXMAN_OP_SRC ||
-                                              (options.op == PIXMAN_OP_OVER && isOpaque(source.layout)));
+    OwnedBitmap resampled, native;
+    const Picture picture = prepareSource(source, box, plan, m, resampled, native);
+    const bool covered = isAxisAligned(m) && opaqueDraw;
     const pixman_op_t op = covered && options.op == PIXMAN_OP_OVER ? PIXMAN_OP_SRC : options.op;
     compositeInto({dest, box, op, covered}, {picture, m, plan});
 }

@@ -6,6 +6,12 @@
 
 namespace {
 
+// Deflate turns at most 258 bytes into a 2-bit length/distance pair, so no stream is smaller than
+// 1/1032 of what it holds, and every pixel holds at least one bit: a complete file has at least
+// one byte per 8 x 1032 pixels. Checked before the bitmap is allocated, so that a bare header
+// cannot claim 10,000 x 10,000 pixels and their 400 MB.
+constexpr uint64_t kMaxPixelsPerByte = 8 * 1032;
+
 struct Layout {
     CGPixelLayout layout;
     png_uint_32 pngFormat;
@@ -66,10 +72,15 @@ CGImageRef decodePng(std::span<const uint8_t> bytes, uint64_t maxPixels) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return nullptr;
-    if (!ImageCodec::withinLimits(png.width, png.height, maxPixels)) {
+    if (!ImageCodec::withinLimits(png.width, png.height, maxPixels) ||
+        bytes.size() * kMaxPixelsPerByte < uint64_t(png.width) * png.height) {
         png_image_free(&png);
         return nullptr;
     }
+    // libpng takes 16-bit values without gamma or colour-space information as linear light and
+    // brightens them on the way to 8 bits (0x8000 became 186). Such files come from the same
+    // tools as 8-bit ones, which are sRGB: read them as sRGB, reduced to 8 bits as they are.
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     const Layout layout = decodeLayout(png.format);
     png.format = layout.pngFormat;
     const size_t bytesPerRow = (PNG_IMAGE_ROW_STRIDE(png) + 3) / 4 * 4;

@@ -1,6 +1,6 @@
 #include "platform/graphics/ThumbnailCache.h"
 
-#include "platform/foundation/AppPaths.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/graphics/ImageCodec.h"
 #include "platform/graphics/ImageFitting.h"
@@ -91,7 +91,7 @@ std::optional<ThumbnailCache::Source> ThumbnailCache::sourceOf(const std::string
 }
 
 ThumbnailCache ThumbnailCache::forCurrentUser() {
-    return ThumbnailCache(AppPaths::cache() + "/thumbnails");
+    return ThumbnailCache(AppContainer::current()->cache() + "/thumbnails");
 }
 
 std::string ThumbnailCache::pathFor(const Source& source, SizeClass size) const {

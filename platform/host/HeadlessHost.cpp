@@ -3,9 +3,9 @@
 #include "platform/dispatch/MainLoop.h"
 #include "platform/ui/views/UIScreen.h"
 
-HeadlessHost::HeadlessHost()
+HeadlessHost::HeadlessHost(const std::shared_ptr<UIApplication>& application)
     : screen_(UIScreen::mainScreen()->bounds().size, UIScreen::mainScreen()->scale()) {
-    screen_.installRedrawHandler();
+    screen_.show(application);
 }
 
 HeadlessHost::~HeadlessHost() = default;

@@ -5,12 +5,15 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
+
+class UIApplication;
 
 // The application without a window: the same screen drawn offscreen, pumped by its owner
 // (tests, screenshot tools) instead of an event loop.
 class HeadlessHost {
 public:
-    HeadlessHost();
+    explicit HeadlessHost(const std::shared_ptr<UIApplication>& application);
     ~HeadlessHost();
 
     // Runs the main-queue work that is due and redraws if something asked for it.

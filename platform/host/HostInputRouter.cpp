@@ -6,13 +6,15 @@
 
 #include <type_traits>
 
-HostInputRouter::HostInputRouter() : dispatcher_(std::make_unique<UIEventDispatcher>()) {}
+HostInputRouter::HostInputRouter(std::weak_ptr<UIApplication> application)
+    : application_(std::move(application)), dispatcher_(std::make_unique<UIEventDispatcher>()) {}
 
 HostInputRouter::~HostInputRouter() = default;
 
 void HostInputRouter::deliver(const HostInputEvent& event) {
     // Input goes to whichever window is key now; a hidden window takes none.
-    auto window = UIApplication::sharedApplication()->keyWindow();
+    auto application = application_.lock();
+    auto window = application ? application->keyWindow() : nullptr;
     if (!window || window->isHidden()) return;
     dispatcher_->setRoot(window);
     std::visit(

@@ -2,7 +2,6 @@
 
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/app/UIWindow.h"
-#include "platform/ui/views/UIView.h"
 
 #include <cmath>
 
@@ -13,20 +12,25 @@ HostScreen::HostScreen(CGSize points, double scale)
                                           static_cast<int>(std::lround(points.height * scale)))) {}
 
 HostScreen::~HostScreen() {
-    UIView::setRedrawRequestHandler(nullptr);
     cairo_surface_destroy(surface_);
 }
 
-void HostScreen::installRedrawHandler() {
-    UIView::setRedrawRequestHandler([this] { setNeedsRedraw(); });
+void HostScreen::show(const std::shared_ptr<UIApplication>& application) {
+    application_ = application;
+    application->setRedrawRequestHandler([dirty = dirty_] { dirty->store(true); });
     setNeedsRedraw();
 }
 
+std::shared_ptr<UIWindow> HostScreen::keyWindow() const {
+    auto application = application_.lock();
+    return application ? application->keyWindow() : nullptr;
+}
+
 bool HostScreen::renderIfNeeded() {
-    if (!dirty_.load()) return false;
+    if (!dirty_->load()) return false;
     // Layout may move views and ask again; that belongs to this frame, not the next.
-    if (auto window = UIApplication::sharedApplication()->keyWindow()) window->layoutIfNeeded();
-    dirty_.store(false);
+    if (auto window = keyWindow()) window->layoutIfNeeded();
+    dirty_->store(false);
     render();
     return true;
 }
@@ -35,7 +39,7 @@ void HostScreen::render() {
     cairo_t* cr = cairo_create(surface_);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
-    auto window = UIApplication::sharedApplication()->keyWindow();
+    auto window = keyWindow();
     if (window && !window->isHidden()) {
         cairo_scale(cr, scale_, scale_);
         window->renderInCairo(cr);

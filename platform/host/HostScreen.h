@@ -5,11 +5,16 @@
 #include <atomic>
 #include <cairo.h>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+class UIApplication;
+class UIWindow;
+
 // The backing store of the screen (points x scale pixels, Cairo ARGB32) and the knowledge
-// of whether it is out of date. Both hosts draw the key window through it; the window host then
-// copies the pixels to its texture, the headless host hands them to tests.
+// of whether it is out of date. Both hosts draw the key window of the application they show
+// through it; the window host then copies the pixels to its texture, the headless host hands
+// them to tests.
 class HostScreen {
 public:
     HostScreen(CGSize points, double scale);
@@ -17,10 +22,10 @@ public:
     HostScreen(const HostScreen&) = delete;
     HostScreen& operator=(const HostScreen&) = delete;
 
-    // Routes every view's redraw request here. One host screen at a time.
-    void installRedrawHandler();
-    void setNeedsRedraw() { dirty_.store(true); }
-    bool needsRedraw() const { return dirty_.load(); }
+    // Shows the application's key window from now on and takes its windows' redraw requests.
+    void show(const std::shared_ptr<UIApplication>& application);
+    void setNeedsRedraw() { dirty_->store(true); }
+    bool needsRedraw() const { return dirty_->load(); }
 
     // Redraws the key window when something asked for it; returns whether it drew.
     bool renderIfNeeded();
@@ -39,8 +44,12 @@ public:
     bool writePNG(const std::string& path) const;
 
 private:
+    std::shared_ptr<UIWindow> keyWindow() const;
+
     CGSize points_;
     double scale_;
     cairo_surface_t* surface_;
-    std::atomic<bool> dirty_{true};
+    std::weak_ptr<UIApplication> application_;
+    // Shared with the application's redraw handler, which may outlive this screen.
+    std::shared_ptr<std::atomic<bool>> dirty_ = std::make_shared<std::atomic<bool>>(true);
 };

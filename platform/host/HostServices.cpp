@@ -4,8 +4,10 @@
 #include "platform/system/SettingsSheetView.h"
 #include "platform/ui/app/UIApplication.h"
 
-void HostServices::install() {
-    auto application = UIApplication::sharedApplication();
-    application->setExternalURLHandler([](const std::string& url) { return ExternalURLOpener::open(url); });
-    application->setSettingsHandler([] { SettingsSheetView::showOnKeyWindow(); });
+void HostServices::install(UIApplication& application) {
+    application.setExternalURLHandler([](const std::string& url) { return ExternalURLOpener::open(url); });
+    // The application keeps its handlers: a weak link back keeps it from keeping itself.
+    application.setSettingsHandler([weak = std::weak_ptr<UIApplication>(sharedFrom(&application))] {
+        if (auto strong = weak.lock()) SettingsSheetView::showOnKeyWindow(*strong);
+    });
 }

@@ -2,15 +2,45 @@
 
 #include "platform/dispatch/DispatchClock.h"
 #include "platform/dispatch/MainLoop.h"
+#include "platform/host/SdlWindowIcon.h"
 #include "platform/ui/views/UIScreen.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 
 namespace {
 
 // Room for the title bar and the desktop's panels.
 constexpr int kDisplayMargin = 48;
+
+constexpr const char* kNoDisplay = "no display (neither DISPLAY nor WAYLAND_DISPLAY leads to one)";
+
+bool displayNamed() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+}
+
+// Drivers that draw into memory: SDL picks them by itself when no display is reachable.
+bool drawsIntoMemory(const char* driver) {
+    return driver && (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0);
+}
+
+// Whether SDL_VIDEODRIVER (a comma-separated list) names the driver.
+bool driverRequested(const char* driver) {
+    const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!hint || !driver) return false;
+    std::string_view list(hint);
+    while (!list.empty()) {
+        const size_t comma = std::min(list.find(','), list.size());
+        const std::string name(list.substr(0, comma));
+        if (SDL_strcasecmp(name.c_str(), driver) == 0) return true;
+        list.remove_prefix(std::min(comma + 1, list.size()));
+    }
+    return false;
+}
 
 double fittingScale(CGSize points) {
     SDL_Rect usable{};
@@ -23,9 +53,20 @@ double fittingScale(CGSize points) {
 } // namespace
 
 SdlWindowHost::Result SdlWindowHost::create(std::optional<double> windowScale) {
+    // Nobody would see a window drawn into memory: without a display, only SDL_VIDEODRIVER
+    // asking for such a driver lets the window open. Asking SDL first would also have its
+    // drivers print their own complaints.
+    const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (!driverChosen && !displayNamed()) return {nullptr, kNoDisplay};
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return {nullptr, SDL_GetError()};
+    auto fail = [](std::string error) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return Result{nullptr, std::move(error)};
+    };
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (drawsIntoMemory(driver) && !driverRequested(driver)) return fail(kNoDisplay);
     auto wakeup = SdlMainQueueWakeup::create();
-    if (!wakeup) return {nullptr, "no SDL user event left for main-queue wake-ups"};
+    if (!wakeup) return fail("no SDL user event left for main-queue wake-ups");
 
     const auto screen = UIScreen::mainScreen();
     const CGSize points = screen->bounds().size;
@@ -34,7 +75,7 @@ SdlWindowHost::Result SdlWindowHost::create(std::optional<double> windowScale) {
         SDL_CreateWindow("Toonbooth", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          static_cast<int>(std::lround(points.width * scale)),
                          static_cast<int>(std::lround(points.height * scale)), SDL_WINDOW_SHOWN);
-    if (!window) return {nullptr, SDL_GetError()};
+    if (!window) return fail(SDL_GetError());
     // The backing store is twice the window's size or more: smooth it when scaling down.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
@@ -42,7 +83,7 @@ SdlWindowHost::Result SdlWindowHost::create(std::optional<double> windowScale) {
     if (!renderer) {
         std::string error = SDL_GetError();
         SDL_DestroyWindow(window);
-        return {nullptr, error};
+        return fail(error);
     }
     const int pixelWidth = static_cast<int>(std::lround(points.width * screen->scale()));
     const int pixelHeight = static_cast<int>(std::lround(points.height * screen->scale()));
@@ -52,7 +93,7 @@ SdlWindowHost::Result SdlWindowHost::create(std::optional<double> windowScale) {
         std::string error = SDL_GetError();
         SDL_DestroyRenderer(renderer);
         SDL_DestroyWindow(window);
-        return {nullptr, error};
+        return fail(error);
     }
     return {std::unique_ptr<SdlWindowHost>(new SdlWindowHost(window, renderer, texture, std::move(wakeup))),
             {}};
@@ -66,7 +107,6 @@ SdlWindowHost::SdlWindowHost(SDL_Window* window, SDL_Renderer* renderer, SDL_Tex
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
     translator_.setWindowSize(CGSizeMake(width, height));
-    screen_.installRedrawHandler();
     DispatchMainLoop::setWakeHandler([wakeup = wakeup_.get()] { wakeup->wake(); });
 }
 
@@ -129,6 +169,13 @@ void SdlWindowHost::handle(const SDL_Event& event) {
     }
     for (const auto& input : translator_.translate(event, SDL_GetModState()))
         if (inputHandler_) inputHandler_(input);
+}
+
+bool SdlWindowHost::setIcon(const UIImage& icon) {
+    auto surface = makeSdlIconSurface(icon.CGImage());
+    if (!surface) return false;
+    SDL_SetWindowIcon(window_, surface.get());
+    return true;
 }
 
 bool SdlWindowHost::writeScreenshotPNG(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/UIImage.h"
 #include "platform/host/HostScreen.h"
 #include "platform/host/SdlInputTranslator.h"
 #include "platform/host/SdlMainQueueWakeup.h"
@@ -17,8 +18,9 @@ class SdlWindowHost {
 public:
     struct Result;
 
-    // Opens the window (SDL video must be available). The window is the screen scaled to
-    // fit the display; windowScale overrides that (1 = 390 x 844).
+    // Opens the window on the display. The window is the screen scaled to fit the
+    // display; windowScale overrides that (1 = 390 x 844). No display is an error, unless
+    // SDL_VIDEODRIVER asks for a driver that draws into memory ("offscreen", "dummy").
     static Result create(std::optional<double> windowScale = std::nullopt);
     ~SdlWindowHost();
     SdlWindowHost(const SdlWindowHost&) = delete;
@@ -35,6 +37,9 @@ public:
     void setInputHandler(std::function<void(const HostInputEvent&)> handler) {
         inputHandler_ = std::move(handler);
     }
+
+    // The picture the window system shows for the window (title bar, task switcher).
+    bool setIcon(const UIImage& icon);
 
     SDL_Window* sdlWindow() const { return window_; }
     HostScreen& screen() { return screen_; }

@@ -3,27 +3,48 @@
 #include "platform/host/HostInputRouter.h"
 #include "platform/host/HostServices.h"
 #include "platform/host/SdlWindowHost.h"
+#include "platform/ui/app/UIApplication.h"
 #include "platform/ui/app/UIApplicationLauncher.h"
+#include "platform/ui/app/UIApplicationManifest.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
-int UIApplicationMain(int /*argc*/, char* /*argv*/[], const char* principalClassName,
-                      const char* delegateClassName) {
-    if (principalClassName != nullptr) {
-        std::fprintf(stderr, "UIApplicationMain: only the standard application class is supported\n");
-        return 1;
-    }
+namespace {
+
+// One line on stderr, led by the program's name as command-line tools do.
+int failure(const char* program, const std::string& what) {
+    const std::string name =
+        program && *program ? std::filesystem::path(program).filename().string() : "toonbooth";
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), what.c_str());
+    return 1;
+}
+
+// The manifest's icon, when it names one the bundle holds.
+void showApplicationIcon(SdlWindowHost& host) {
+    auto loaded = UIApplicationManifest::loadFromMainBundle();
+    if (!loaded.manifest || !loaded.manifest->icon()) return;
+    if (auto icon = UIImage::imageNamed(*loaded.manifest->icon())) host.setIcon(*icon);
+}
+
+} // namespace
+
+int UIApplicationMain(int argc, char* argv[], const char* principalClassName, const char* delegateClassName) {
+    const char* program = argc > 0 ? argv[0] : nullptr;
+    if (principalClassName != nullptr)
+        return failure(program, "UIApplicationMain: only the standard application class is supported");
     auto created = SdlWindowHost::create();
-    if (!created.host) {
-        std::fprintf(stderr, "Cannot open the window: %s\n", created.error.c_str());
-        return 1;
-    }
-    HostServices::install();
-    if (auto error = UIApplicationLauncher::launch(delegateClassName ? delegateClassName : "")) {
-        std::fprintf(stderr, "Cannot launch: %s\n", error->c_str());
-        return 1;
-    }
-    HostInputRouter router;
+    if (!created.host) return failure(program, "cannot open the window: " + created.error);
+    showApplicationIcon(*created.host);
+    // The one application of this process; its folders come from the environment, read now.
+    auto application = std::make_shared<UIApplication>();
+    UIApplication::setSharedApplication(application);
+    created.host->screen().show(application);
+    HostServices::install(*application);
+    if (auto error = UIApplicationLauncher::launch(application, delegateClassName ? delegateClassName : ""))
+        return failure(program, "cannot launch: " + *error);
+    HostInputRouter router(application);
     created.host->setInputHandler([&router](const HostInputEvent& event) { router.deliver(event); });
     return created.host->run();
 }

@@ -2,63 +2,69 @@
 
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/hud/ProgressHUDPresenter.h"
+#include "platform/ui/app/UIApplication.h"
 
 namespace {
 
-// The overlay lives on the main thread; a call from elsewhere is carried there.
-template <class Work> void onMain(Work work) {
-    if (DispatchQueue::isMainThread())
-        work();
-    else
-        DispatchQueue::main()->async(std::move(work));
+// The overlay of the process's application, or null when none runs.
+std::shared_ptr<ProgressHUDPresenter> presenter() {
+    auto application = UIApplication::sharedApplication();
+    return application ? application->service<ProgressHUDPresenter>() : nullptr;
 }
 
-ProgressHUDPresenter& presenter() {
-    return ProgressHUDPresenter::shared();
+// The overlay lives on the main thread; a call from elsewhere is carried there. The overlay is
+// the one of the application running when the call was made.
+template <class Work> void onMain(Work work) {
+    auto overlay = presenter();
+    if (!overlay) return;
+    if (DispatchQueue::isMainThread())
+        work(*overlay);
+    else
+        DispatchQueue::main()->async([overlay, work = std::move(work)] { work(*overlay); });
 }
 
 } // namespace
 
 void ProgressHUD::show() {
-    onMain([] { presenter().present(ProgressHUDMode::Spinner, {}); });
+    onMain([](ProgressHUDPresenter& overlay) { overlay.present(ProgressHUDMode::Spinner, {}); });
 }
 
 void ProgressHUD::dismiss() {
-    onMain([] { presenter().dismiss(); });
+    onMain([](ProgressHUDPresenter& overlay) { overlay.dismiss(); });
 }
 
 void ProgressHUD::showError(const std::string& text) {
-    onMain([text] { presenter().present(ProgressHUDMode::Error, text); });
+    onMain([text](ProgressHUDPresenter& overlay) { overlay.present(ProgressHUDMode::Error, text); });
 }
 
 void ProgressHUD::showInfo(const std::string& text) {
-    onMain([text] { presenter().present(ProgressHUDMode::Info, text); });
+    onMain([text](ProgressHUDPresenter& overlay) { overlay.present(ProgressHUDMode::Info, text); });
 }
 
 void ProgressHUD::setDefaultStyle(ProgressHUDStyle style) {
-    onMain([style] { presenter().setStyle(style); });
+    onMain([style](ProgressHUDPresenter& overlay) { overlay.setStyle(style); });
 }
 
 void ProgressHUD::setDefaultMaskType(ProgressHUDMaskType maskType) {
-    onMain([maskType] { presenter().setMaskType(maskType); });
+    onMain([maskType](ProgressHUDPresenter& overlay) { overlay.setMaskType(maskType); });
 }
 
 void ProgressHUD::setMinimumDismissTimeInterval(double seconds) {
-    onMain([seconds] { presenter().setMinimumDismissTimeInterval(seconds); });
+    onMain([seconds](ProgressHUDPresenter& overlay) { overlay.setMinimumDismissTimeInterval(seconds); });
 }
 
 ProgressHUDMode ProgressHUD::mode() {
-    return presenter().mode();
+    auto overlay = presenter();
+    return overlay ? overlay->mode() : ProgressHUDMode::Hidden;
 }
 
 std::string ProgressHUD::text() {
-    return presenter().text();
+    auto overlay = presenter();
+    return overlay ? overlay->text() : std::string();
 }
 
 double ProgressHUD::displayDurationForText(const std::string& text) {
-    return presenter().displayDurationForText(text);
-}
-
-void ProgressHUD::resetForTesting() {
-    presenter().reset();
+    auto overlay = presenter();
+    return overlay ? overlay->displayDurationForText(text)
+                   : ProgressHUDPresenter({}).displayDurationForText(text);
 }

@@ -4,10 +4,12 @@
 
 #include <string>
 
-// The progress overlay: a card over the key window with a spinner, or an error or information
-// mark and a short text. Texts go away by themselves after they had time to be read; a spinner
-// stays until dismiss(). Every call belongs on the main thread (calls from elsewhere hop there).
-// Timers run on the main queue, so they follow DispatchClock.
+// The progress overlay of the process's application (UIApplication::sharedApplication(); with
+// none running, calls do nothing): a card over the key window with a spinner, or an error or
+// information mark and a short text. Texts go away by themselves after they had time to be read;
+// a spinner stays until dismiss(). Every call belongs on the main thread (calls from elsewhere
+// hop there). Timers run on the main queue, so they follow DispatchClock. Each application has
+// an overlay of its own (ProgressHUDPresenter), defaults included.
 class ProgressHUD {
 public:
     static void show();
@@ -27,7 +29,4 @@ public:
 
     // How long a text stays up: its reading time, but never less than the minimum interval.
     static double displayDurationForText(const std::string& text);
-
-    // Hides the overlay and puts the defaults back, for tests that boot the application anew.
-    static void resetForTesting();
 };

@@ -27,11 +27,6 @@ size_t characterCount(const std::string& utf8) {
 
 } // namespace
 
-ProgressHUDPresenter& ProgressHUDPresenter::shared() {
-    static ProgressHUDPresenter presenter;
-    return presenter;
-}
-
 double ProgressHUDPresenter::displayDurationForText(const std::string& text) const {
     const double reading =
         std::min(kLongestReadingSeconds,
@@ -57,16 +52,9 @@ void ProgressHUDPresenter::dismiss() {
     detach();
 }
 
-void ProgressHUDPresenter::reset() {
-    dismiss();
-    view_.reset();
-    style_ = ProgressHUDStyle::Light;
-    maskType_ = ProgressHUDMaskType::None;
-    minimumDismissTime_ = 0;
-}
-
 void ProgressHUDPresenter::attachToKeyWindow() {
-    auto window = UIApplication::sharedApplication()->keyWindow();
+    auto application = application_.lock();
+    auto window = application ? application->keyWindow() : nullptr;
     if (!window) return; // nothing on screen to cover; the state still counts
     if (!view_) view_ = ProgressHUDView::make(window->bounds());
     // Always on top, also above what was presented since the last show.
@@ -87,19 +75,23 @@ void ProgressHUDPresenter::detach() {
 
 void ProgressHUDPresenter::scheduleDismiss(double seconds) {
     const uint64_t generation = generation_;
-    DispatchQueue::main()->asyncAfter(DispatchTime::now() + seconds, [this, generation] {
-        if (generation == generation_) dismiss();
+    DispatchQueue::main()->asyncAfter(DispatchTime::now() + seconds, [weak = weak_from_this(), generation] {
+        auto self = weak.lock();
+        if (self && generation == self->generation_) self->dismiss();
     });
 }
 
 void ProgressHUDPresenter::scheduleSpinnerTick() {
     const uint64_t generation = generation_;
-    DispatchQueue::main()->asyncAfter(DispatchTime::now() + kSpinnerFrameSeconds, [this, generation] {
-        if (generation != generation_) return;
-        if (view_) {
-            const double seconds = static_cast<double>(DispatchTime::now().nanos) / 1e9;
-            view_->setSpinnerAngle(2 * std::numbers::pi * std::fmod(seconds / kSpinnerTurnSeconds, 1.0));
-        }
-        scheduleSpinnerTick();
-    });
+    DispatchQueue::main()->asyncAfter(
+        DispatchTime::now() + kSpinnerFrameSeconds, [weak = weak_from_this(), generation] {
+            auto self = weak.lock();
+            if (!self || generation != self->generation_) return;
+            if (self->view_) {
+                const double seconds = static_cast<double>(DispatchTime::now().nanos) / 1e9;
+                self->view_->setSpinnerAngle(2 * std::numbers::pi *
+                                             std::fmod(seconds / kSpinnerTurnSeconds, 1.0));
+            }
+            self->scheduleSpinnerTick();
+        });
 }

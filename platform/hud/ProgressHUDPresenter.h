@@ -7,13 +7,15 @@
 #include <string>
 
 class ProgressHUDView;
-class UIWindow;
+class UIApplication;
 
-// The one overlay behind ProgressHUD's static calls: what it shows, its view on the key
-// window, the timer that takes a text away and the one that turns the spinner.
-class ProgressHUDPresenter {
+// The overlay of one application, behind ProgressHUD's static calls (one per application, as
+// its service): what it shows, its view on the key window, the timer that takes a text away
+// and the one that turns the spinner. Main thread only.
+class ProgressHUDPresenter : public std::enable_shared_from_this<ProgressHUDPresenter> {
 public:
-    static ProgressHUDPresenter& shared();
+    explicit ProgressHUDPresenter(std::weak_ptr<UIApplication> application)
+        : application_(std::move(application)) {}
 
     void present(ProgressHUDMode mode, std::string text);
     void dismiss();
@@ -26,14 +28,13 @@ public:
     const std::string& text() const { return text_; }
     double displayDurationForText(const std::string& text) const;
 
-    void reset();
-
 private:
     void attachToKeyWindow();
     void detach();
     void scheduleDismiss(double seconds);
     void scheduleSpinnerTick();
 
+    std::weak_ptr<UIApplication> application_;
     ProgressHUDStyle style_ = ProgressHUDStyle::Light;
     ProgressHUDMaskType maskType_ = ProgressHUDMaskType::None;
     double minimumDismissTime_ = 0;

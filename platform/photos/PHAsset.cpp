@@ -1,6 +1,6 @@
 #include "platform/photos/PHAsset.h"
 
-#include "platform/foundation/AppPaths.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/photos/PHFetchOptions.h"
 #include "platform/photos/PHFetchResult.h"
 #include "platform/photos/PhotoLibraryScanner.h"
@@ -24,7 +24,7 @@ void sortByCreationDate(std::vector<std::shared_ptr<PHAsset>>& assets, bool asce
 std::shared_ptr<PHFetchResult> PHAsset::fetchAssetsWithMediaType(PHAssetMediaType mediaType,
                                                                  const PHFetchOptions* options) {
     if (mediaType != PHAssetMediaType::Image) return std::make_shared<PHFetchResult>();
-    auto assets = PhotoLibraryScanner::scan(AppPaths::pictures());
+    auto assets = PhotoLibraryScanner::scan(AppContainer::current()->pictures());
     bool ascending = true;
     if (options)
         for (const auto& descriptor : options->sortDescriptors)

@@ -1,6 +1,6 @@
 #include "platform/photos/PhotoAlbumWriter.h"
 
-#include "platform/foundation/AppPaths.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/NSDate.h"
 #include "platform/graphics/UIImage.h"
@@ -8,12 +8,8 @@
 #include <cmath>
 #include <ctime>
 #include <filesystem>
-#include <mutex>
 
 namespace {
-
-// Two saves in the same second must not pick the same free name.
-std::mutex gSaveMutex;
 
 std::string timestamp() {
     auto seconds = static_cast<std::time_t>(std::floor(NSDate::date().timeIntervalSince1970()));
@@ -29,7 +25,7 @@ std::string timestamp() {
 PhotoAlbumWriter::PhotoAlbumWriter() : folder_(defaultAlbumFolder()) {}
 
 std::string PhotoAlbumWriter::defaultAlbumFolder() {
-    return (std::filesystem::path(AppPaths::pictures()) / "Toonbooth").string();
+    return (std::filesystem::path(AppContainer::current()->pictures()) / "Toonbooth").string();
 }
 
 std::optional<NSError> PhotoAlbumWriter::save(const std::shared_ptr<UIImage>& image,
@@ -37,17 +33,15 @@ std::optional<NSError> PhotoAlbumWriter::save(const std::shared_ptr<UIImage>& im
     auto jpeg = image ? UIImageJPEGRepresentation(image, 1.0) : std::nullopt;
     if (!jpeg) return NSError{"The picture has no image data to save."};
 
-    std::lock_guard lock(gSaveMutex);
     NSError error;
     auto& files = FileManager::defaultManager();
     if (!files.createDirectoryAtPath(folder_, true, &error)) return error;
-    const std::string path = freshPath();
-    if (auto failure = files.writeFileAtomically(path, *jpeg)) return failure;
-    if (savedPath) *savedPath = path;
+    auto path = files.writeNewFile(freshNames(), *jpeg);
+    if (!path) return path.error();
+    if (savedPath) *savedPath = std::move(path).value();
     return std::nullopt;
 }
 
-std::string PhotoAlbumWriter::freshPath() const {
-    const std::string stem = (std::filesystem::path(folder_) / ("Toonbooth_" + timestamp())).string();
-    return FileManager::defaultManager().firstUnusedPath(stem, ".jpg", "_");
+NumberedFileName PhotoAlbumWriter::freshNames() const {
+    return {(std::filesystem::path(folder_) / ("Toonbooth_" + timestamp())).string(), ".jpg"};
 }

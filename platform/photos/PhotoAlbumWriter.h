@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/NSError.h"
+#include "platform/foundation/NumberedFileName.h"
 
 #include <memory>
 #include <optional>
@@ -20,13 +21,13 @@ public:
     const std::string& folder() const { return folder_; }
 
     // The picture as displayed, at best JPEG quality, written atomically under a fresh name
-    // "Toonbooth_YYYYMMDD_HHMMSS[_n].jpg" (local time). Returns only after the file is in
+    // "Toonbooth_YYYYMMDD_HHMMSS[_nnn].jpg" (local time). Returns only after the file is in
     // place; savedPath, when given, receives its path.
     std::optional<NSError> save(const std::shared_ptr<UIImage>& image,
                                 std::string* savedPath = nullptr) const;
 
 private:
-    std::string freshPath() const;
+    NumberedFileName freshNames() const;
 
     std::string folder_;
 };

@@ -1,5 +1,7 @@
 #include "platform/photos/PhotoCreationDate.h"
 
+#include "platform/foundation/RegularFile.h"
+
 #include <cstdio>
 #include <ctime>
 #include <libexif/exif-data.h>
@@ -9,11 +11,21 @@
 
 namespace {
 
-// The loader reads only up to the EXIF block, not the whole picture.
+// Feeds the file to the loader until it has the EXIF block, not the whole picture.
+void loadExif(ExifLoader* loader, const std::string& path) {
+    auto file = RegularFile::open(path);
+    if (!file) return;
+    uint8_t chunk[4096];
+    for (;;) {
+        const auto got = file->read(chunk);
+        if (!got || *got == 0 || !exif_loader_write(loader, chunk, unsigned(*got))) return;
+    }
+}
+
 std::optional<NSDate> exifDateTimeOriginal(const std::string& path) {
     std::unique_ptr<ExifLoader, decltype(&exif_loader_unref)> loader(exif_loader_new(), &exif_loader_unref);
     if (!loader) return std::nullopt;
-    exif_loader_write_file(loader.get(), path.c_str());
+    loadExif(loader.get(), path);
     std::unique_ptr<ExifData, decltype(&exif_data_unref)> data(exif_loader_get_data(loader.get()),
                                                                &exif_data_unref);
     if (!data) return std::nullopt;

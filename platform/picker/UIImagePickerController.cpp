@@ -5,6 +5,8 @@
 #include "platform/graphics/UIImage.h"
 #include "platform/picker/CameraCaptureView.h"
 #include "platform/picker/CameraShutterButton.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/app/UIWindow.h"
 #include "platform/ui/views/UIScreen.h"
 
 using Mode = CameraCaptureView::Mode;
@@ -15,7 +17,7 @@ UIImagePickerController::~UIImagePickerController() {
 
 bool UIImagePickerController::isSourceTypeAvailable(UIImagePickerControllerSourceType sourceType) {
     return sourceType == UIImagePickerControllerSourceType::Camera &&
-           CaptureSourceRegistry::current()->available();
+           CaptureSourceRegistry::sourceFor(UIApplication::sharedApplication())->available();
 }
 
 std::shared_ptr<UIImagePickerController> UIImagePickerController::self() {
@@ -64,7 +66,7 @@ void UIImagePickerController::viewWillDisappear(bool /*animated*/) {
 
 void UIImagePickerController::startCamera() {
     if (feed_) return;
-    source_ = CaptureSourceRegistry::current();
+    source_ = CaptureSourceRegistry::sourceFor(UIWindow::applicationOf(*view()));
     if (!source_->available()) return showNoCamera();
     if (captureView()->mode() != Mode::Review) captureView()->setMode(Mode::Live);
     feed_ = CaptureFeed::make(source_);

@@ -15,9 +15,9 @@ struct CaptureResult;
 enum class UIImagePickerControllerSourceType : int { PhotoLibrary = 0, Camera = 1, SavedPhotosAlbum = 2 };
 enum class UIImagePickerControllerCameraCaptureMode : int { Photo = 0, Video = 1 };
 
-// The system's camera screen, presented modally: a live picture from the capture source of
-// CaptureSourceRegistry, a shutter, then Retake or Use Photo; Cancel at any time. Without a
-// camera, or when it goes away, it says "No camera found" and offers only Cancel.
+// The system's camera screen, presented modally: a live picture from the capture source of its
+// application's CaptureSourceRegistry, a shutter, then Retake or Use Photo; Cancel at any time.
+// Without a camera, or when it goes away, it says "No camera found" and offers only Cancel.
 class UIImagePickerController : public UIViewController {
 public:
     UIImagePickerController() = default;

@@ -1,8 +1,9 @@
 #include "platform/system/PrivacyStore.h"
 
-#include "platform/foundation/AppPaths.h"
-#include "platform/foundation/FileManager.h"
+#include "platform/foundation/AppContainer.h"
+#include "platform/foundation/SettingsFile.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -20,17 +21,24 @@ constexpr std::array<std::pair<PrivacyAuthorizationStatus, const char*>, 4> kSta
     {PrivacyAuthorizationStatus::Authorized, "authorized"},
 }};
 
-nlohmann::json readObject(const std::string& path) {
-    auto bytes = FileManager::defaultManager().readFile(path, kMaxFileBytes);
-    if (!bytes) return nlohmann::json::object();
-    auto parsed = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, /*allow_exceptions=*/false);
-    return parsed.is_object() ? parsed : nlohmann::json::object();
+// Answers are words; a value of any other kind was not written by us.
+bool onlyWords(const nlohmann::json& object) {
+    return std::all_of(object.begin(), object.end(),
+                       [](const nlohmann::json& value) { return value.is_string(); });
+}
+
+SettingsFile fileAt(const std::string& path) {
+    return SettingsFile(path, kMaxFileBytes, onlyWords);
 }
 
 } // namespace
 
+PrivacyStore PrivacyStore::inContainer(const AppContainer& container) {
+    return PrivacyStore((std::filesystem::path(container.config()) / "privacy.json").string());
+}
+
 PrivacyStore PrivacyStore::forCurrentUser() {
-    return PrivacyStore((std::filesystem::path(AppPaths::config()) / "privacy.json").string());
+    return inContainer(*AppContainer::current());
 }
 
 const char* PrivacyStore::keyFor(PrivacyService service) {
@@ -38,7 +46,7 @@ const char* PrivacyStore::keyFor(PrivacyService service) {
 }
 
 PrivacyAuthorizationStatus PrivacyStore::status(PrivacyService service) const {
-    const auto object = readObject(path_);
+    const auto object = fileAt(path_).read();
     auto entry = object.find(keyFor(service));
     if (entry == object.end() || !entry->is_string()) return PrivacyAuthorizationStatus::NotDetermined;
     for (const auto& [status, name] : kStatusNames)
@@ -47,14 +55,10 @@ PrivacyAuthorizationStatus PrivacyStore::status(PrivacyService service) const {
 }
 
 std::optional<NSError> PrivacyStore::setStatus(PrivacyService service, PrivacyAuthorizationStatus status) {
-    auto object = readObject(path_);
+    const SettingsFile file = fileAt(path_);
+    auto object = file.read();
     for (const auto& [value, name] : kStatusNames)
         if (value == status) object[keyFor(service)] = name;
-
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), error);
-    if (error) return NSError{"Could not create " + std::filesystem::path(path_).parent_path().string()};
-    const std::string text = object.dump(2) + "\n";
-    return FileManager::defaultManager().writeFileAtomically(
-        path_, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    if (auto written = file.write(object); !written) return written.error();
+    return std::nullopt;
 }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+class AppContainer;
+
 enum class PrivacyService { Camera, Photos };
 
 // The four answers the platform reports for a protected service.
@@ -17,7 +19,9 @@ class PrivacyStore {
 public:
     explicit PrivacyStore(std::string path) : path_(std::move(path)) {}
 
-    // The store of the current user: $XDG_CONFIG_HOME/toonbooth/privacy.json.
+    // privacy.json in the container's settings folder.
+    static PrivacyStore inContainer(const AppContainer& container);
+    // The store of the running application: the one in AppContainer::current().
     static PrivacyStore forCurrentUser();
 
     PrivacyAuthorizationStatus status(PrivacyService service) const;

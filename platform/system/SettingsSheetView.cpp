@@ -26,8 +26,8 @@ std::shared_ptr<UILabel> makeLabel(const std::string& text, std::shared_ptr<UIFo
 
 } // namespace
 
-std::shared_ptr<SettingsSheetView> SettingsSheetView::make(const CGRect& frame) {
-    auto sheet = std::make_shared<SettingsSheetView>(frame);
+std::shared_ptr<SettingsSheetView> SettingsSheetView::make(const CGRect& frame, PrivacyStore store) {
+    auto sheet = std::make_shared<SettingsSheetView>(frame, std::move(store));
     sheet->build();
     return sheet;
 }
@@ -84,31 +84,31 @@ void SettingsSheetView::addRow(std::shared_ptr<UIView> card, PrivacyService serv
     }
     auto toggle = PrivacySwitch::make(CGRectMake(width - 51 - kInset, y, 51, kRowHeight));
     toggle->setAccessibilityIdentifier(title);
-    const auto status = PrivacyStore::forCurrentUser().status(service);
+    const auto status = store_.status(service);
     toggle->setOn(status == PrivacyAuthorizationStatus::Authorized);
     // The platform does not let the user lift a restriction.
     toggle->setEnabled(status != PrivacyAuthorizationStatus::Restricted);
     std::weak_ptr<PrivacySwitch> weak = toggle;
     toggle->addTarget(
         nullptr,
-        [weak, service](Id) {
+        [weak, service, store = store_](Id) mutable {
             auto strong = weak.lock();
             if (!strong) return;
-            (void)PrivacyStore::forCurrentUser().setStatus(
-                service,
-                strong->isOn() ? PrivacyAuthorizationStatus::Authorized : PrivacyAuthorizationStatus::Denied);
+            (void)store.setStatus(service, strong->isOn() ? PrivacyAuthorizationStatus::Authorized
+                                                          : PrivacyAuthorizationStatus::Denied);
         },
         "privacyChanged:", UIControlEventValueChanged);
     switches_[service] = toggle;
     card->addSubview(toggle);
 }
 
-void SettingsSheetView::showOnKeyWindow() {
-    auto window = UIApplication::sharedApplication()->keyWindow();
+void SettingsSheetView::showOnKeyWindow(UIApplication& application) {
+    auto window = application.keyWindow();
     if (!window) return;
     const auto& views = window->subviews();
     if (std::any_of(views.begin(), views.end(),
                     [](const auto& v) { return dynamic_cast<SettingsSheetView*>(v.get()); }))
         return;
-    window->addSubview(SettingsSheetView::make(window->bounds()));
+    window->addSubview(
+        SettingsSheetView::make(window->bounds(), PrivacyStore::inContainer(*application.container())));
 }

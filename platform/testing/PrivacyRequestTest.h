@@ -3,31 +3,24 @@
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/dispatch/MainLoop.h"
 #include "platform/system/SystemPrompt.h"
+#include "platform/testing/TestEnvironment.h"
+#include "platform/ui/app/UIApplication.h"
 
 #include <atomic>
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <mutex>
 #include <optional>
-#include <string>
-#include <unistd.h>
 
-// A fixture for permission requests: a fresh privacy store per test, and a helper that sends
-// one request, runs the queues until it is answered, and notes where the answer ran.
+// A fixture for permission requests: an application of its own, in a fresh home (so a fresh
+// privacy store), made the process's shared one, and a helper that sends one request, runs the
+// queues until it is answered, and notes where the answer ran.
 class PrivacyRequestTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        config_ = std::filesystem::temp_directory_path() /
-                  ("toonbooth-privacy-request-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(config_);
-        ::setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
-    }
-    void TearDown() override {
-        SystemPrompt::setAutomaticAnswerForTesting(std::nullopt);
-        DispatchMainLoop::discardPendingForTesting();
-        std::filesystem::remove_all(config_);
-    }
+    void SetUp() override { UIApplication::setSharedApplication(application_); }
+
+    // The application's prompt: answerAutomatically() stands in for the user.
+    SystemPrompt& prompt() { return *application_->service<SystemPrompt>(); }
 
     // `send(handler)` makes the request with the given handler.
     template <class Answer, class Send> std::optional<Answer> awaitAnswer(Send send) {
@@ -43,6 +36,7 @@ protected:
         return answer;
     }
 
-    std::filesystem::path config_;
+    TestEnvironment environment_;
+    std::shared_ptr<UIApplication> application_ = std::make_shared<UIApplication>(environment_.container());
     std::atomic<bool> answeredOnMain_{false};
 };

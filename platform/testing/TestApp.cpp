@@ -1,11 +1,12 @@
 #include "platform/testing/TestApp.h"
 
+#include "platform/camera/CaptureSourceRegistry.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/dispatch/MainLoop.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/host/HostInputRouter.h"
 #include "platform/host/HostServices.h"
-#include "platform/hud/ProgressHUD.h"
+#include "platform/hud/ProgressHUDPresenter.h"
 #include "platform/system/SystemPrompt.h"
 #include "platform/testing/TestEnvironment.h"
 #include "platform/testing/ViewFinder.h"
@@ -51,38 +52,69 @@ std::shared_ptr<UIViewController> frontOf(std::shared_ptr<UIViewController> cont
 
 } // namespace
 
-TestApp::TestApp(TestAppOptions options) : environment_(std::make_unique<TestEnvironment>()) {
-    if (options.manualClock) {
-        clock_ = std::make_shared<ManualClock>(kStartWallTime);
-        DispatchClock::install(clock_);
+// What the TestApps alive at one time share, because the process has only one of each: the
+// clock, the main queue and whether animations run. The first TestApp sets them up; the last
+// one to go drops the work still queued (its deadlines are on a clock about to go) and puts the
+// system clock back.
+class TestApp::SharedProcess {
+public:
+    static std::shared_ptr<SharedProcess> join(const TestAppOptions& options) {
+        static std::weak_ptr<SharedProcess> alive;
+        if (auto process = alive.lock()) return process;
+        auto process = std::make_shared<SharedProcess>(options);
+        alive = process;
+        return process;
     }
-    UIView::setAnimationsEnabled(!options.instantAnimations);
-    SystemPrompt::setAutomaticAnswerForTesting(options.privacyAnswer);
+
+    explicit SharedProcess(const TestAppOptions& options) {
+        if (options.manualClock) {
+            clock_ = std::make_shared<ManualClock>(kStartWallTime);
+            DispatchClock::install(clock_);
+        }
+        UIView::setAnimationsEnabled(!options.instantAnimations);
+    }
+    ~SharedProcess() {
+        DispatchMainLoop::discardPendingForTesting();
+        UIView::setAnimationsEnabled(true);
+        if (clock_) DispatchClock::install(nullptr);
+    }
+
+    const std::shared_ptr<ManualClock>& clock() const { return clock_; }
+
+private:
+    std::shared_ptr<ManualClock> clock_;
+};
+
+TestApp::TestApp(TestAppOptions options)
+    : process_(SharedProcess::join(options)), environment_(std::make_unique<TestEnvironment>()),
+      clock_(process_->clock()), application_(std::make_shared<UIApplication>(environment_->container())) {
     if (!options.bundlePath.empty()) Bundle::setMainBundlePath(options.bundlePath);
     FontRegistry::useOnlyRegisteredFonts();
+    activate();
+    application_->service<SystemPrompt>()->answerAutomatically(options.privacyAnswer);
+    if (options.captureSource)
+        application_->service<CaptureSourceRegistry>()->setOverride(options.captureSource);
 
-    host_ = std::make_unique<HeadlessHost>();
-    router_ = std::make_unique<HostInputRouter>();
+    host_ = std::make_unique<HeadlessHost>(application_);
+    router_ = std::make_unique<HostInputRouter>(application_);
     host_->setInputHandler([this](const HostInputEvent& event) { router_->deliver(event); });
-    HostServices::install();
-    UIApplication::sharedApplication()->setExternalURLHandler([this](const std::string& url) {
+    HostServices::install(*application_);
+    application_->setExternalURLHandler([this](const std::string& url) {
         openedURLs_.push_back(url);
         return true;
     });
-    if (auto error = UIApplicationLauncher::launch(options.delegateClassName)) launchError_ = *error;
+    if (auto error = UIApplicationLauncher::launch(application_, options.delegateClassName))
+        launchError_ = *error;
     runUntilIdle();
 }
 
 TestApp::~TestApp() {
-    ProgressHUD::resetForTesting();
-    SystemPrompt::setAutomaticAnswerForTesting(std::nullopt);
+    activate();
     DispatchMainLoop::runUntilIdle(std::chrono::seconds(5));
-    DispatchMainLoop::discardPendingForTesting();
-    UIApplication::sharedApplication()->resetForTesting();
-    router_.reset();
-    host_.reset();
-    UIView::setAnimationsEnabled(true);
-    if (clock_) DispatchClock::install(nullptr);
+}
+
+void TestApp::activate() {
+    UIApplication::setSharedApplication(application_);
 }
 
 const std::string& TestApp::homePath() const {
@@ -90,11 +122,13 @@ const std::string& TestApp::homePath() const {
 }
 
 bool TestApp::runUntilIdle() {
+    activate();
     return host_->runUntilIdle();
 }
 
 void TestApp::advance(double seconds) {
     if (!clock_) return;
+    activate();
     const auto total = std::chrono::nanoseconds(std::llround(seconds * 1e9));
     const auto frame = std::chrono::nanoseconds(std::llround(kFrameSeconds * 1e9));
     for (auto moved = std::chrono::nanoseconds(0); moved < total; moved += frame) {
@@ -104,7 +138,7 @@ void TestApp::advance(double seconds) {
 }
 
 std::shared_ptr<UIWindow> TestApp::window() const {
-    return UIApplication::sharedApplication()->keyWindow();
+    return application_->keyWindow();
 }
 
 std::shared_ptr<UIViewController> TestApp::topViewController() const {
@@ -142,8 +176,13 @@ CGPoint TestApp::centerOf(const std::shared_ptr<UIView>& view) const {
     return view->convertPointToView(CGPointMake(CGRectGetMidX(b), CGRectGetMidY(b)), nullptr);
 }
 
+void TestApp::deliver(const HostInputEvent& event) {
+    activate();
+    host_->deliver(event);
+}
+
 void TestApp::touch(int phase, CGPoint point, int tapCount) {
-    host_->deliver(HostTouch{static_cast<HostTouchPhase>(phase), kMouseTouchId, point, tapCount});
+    deliver(HostTouch{static_cast<HostTouchPhase>(phase), kMouseTouchId, point, tapCount});
 }
 
 void TestApp::tap(const std::shared_ptr<UIView>& view) {
@@ -187,7 +226,7 @@ void TestApp::pinch(const std::shared_ptr<UIView>& view, double scale, int steps
     // The distance change that the view layer turns into this step's factor.
     const double perStep = (std::pow(scale, 1.0 / steps) - 1) / UIEventDispatcher::kMultigesturePinchGain;
     for (int i = 0; i < steps; ++i)
-        host_->deliver(HostMultiGesture{centerOf(view), perStep, 0});
+        deliver(HostMultiGesture{centerOf(view), perStep, 0});
     runUntilIdle();
     advance(2 * UIEventDispatcher::kStepQuietSeconds); // the gesture ends when the touchpad is quiet
 }
@@ -195,13 +234,13 @@ void TestApp::pinch(const std::shared_ptr<UIView>& view, double scale, int steps
 void TestApp::rotate(const std::shared_ptr<UIView>& view, double radians, int steps) {
     steps = std::max(1, steps);
     for (int i = 0; i < steps; ++i)
-        host_->deliver(HostMultiGesture{centerOf(view), 0, radians / steps});
+        deliver(HostMultiGesture{centerOf(view), 0, radians / steps});
     runUntilIdle();
     advance(2 * UIEventDispatcher::kStepQuietSeconds);
 }
 
 void TestApp::wheel(CGPoint point, double dy, bool shift) {
-    host_->deliver(HostWheel{point, 0, dy, shift});
+    deliver(HostWheel{point, 0, dy, shift});
     runUntilIdle();
 }
 
@@ -240,11 +279,11 @@ std::optional<std::string> TestApp::alertMessage() const {
 }
 
 ProgressHUDMode TestApp::hudMode() const {
-    return ProgressHUD::mode();
+    return application_->service<ProgressHUDPresenter>()->mode();
 }
 
 std::string TestApp::hudText() const {
-    return ProgressHUD::text();
+    return application_->service<ProgressHUDPresenter>()->text();
 }
 
 bool TestApp::screenshotPNG(const std::string& path) {

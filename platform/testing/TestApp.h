@@ -10,13 +10,15 @@
 #include <string>
 #include <vector>
 
+class CaptureSource;
+class HostInputRouter;
+class TestEnvironment;
+class UIApplication;
 class UIControl;
 class UISlider;
 class UIView;
 class UIViewController;
 class UIWindow;
-class HostInputRouter;
-class TestEnvironment;
 
 struct TestAppOptions {
     // The bundle folder holding Info.json and the storyboard; empty: the build's own bundle.
@@ -29,10 +31,21 @@ struct TestAppOptions {
     bool instantAnimations = true;
     // Permission prompts answered at once (true allows); nullopt shows them.
     std::optional<bool> privacyAnswer;
+    // The camera the application's picker opens; null: the machine's cameras.
+    std::shared_ptr<CaptureSource> captureSource;
 };
 
-// Boots the application headless, in a fresh temporary home, and drives it as a user would:
-// input goes through the same path as the window's. One TestApp at a time.
+// Boots an application headless, in a fresh temporary home, and drives it as a user would:
+// input goes through the same path as the window's.
+//
+// Several TestApps may be alive at once. Each has its own application with its own windows,
+// home (Documents, settings, pictures), overlay, permission prompt and answer, camera and
+// gesture arena. The TestApp being driven (input, runUntilIdle, advance) is the process's shared
+// application meanwhile, so the platform's static entry points (permission requests, the
+// overlay, the standard user defaults) act for it. What a process has only one of is shared:
+// the main queue, the clock (set up by the first TestApp; advance() moves it for all), the
+// bundle, the registered fonts and whether animations run. When the last TestApp goes, the work
+// still queued is dropped, as the end of a process drops it.
 //
 //   TestApp app({.bundlePath = fixtures, .delegateClassName = "TestAppDelegate"});
 //   ASSERT_TRUE(app.launched()) << app.launchError();
@@ -52,6 +65,7 @@ public:
     const std::string& homePath() const;
     // Null when the real clock runs.
     const std::shared_ptr<ManualClock>& clock() const { return clock_; }
+    const std::shared_ptr<UIApplication>& application() const { return application_; }
 
     // Main queue and time.
     bool runUntilIdle();
@@ -100,11 +114,18 @@ public:
     HostScreen& screen() { return host_->screen(); }
 
 private:
+    class SharedProcess;
+
     CGPoint centerOf(const std::shared_ptr<UIView>& view) const;
     void touch(int phase, CGPoint point, int tapCount = 1);
+    // Makes this application the process's shared one, then hands the input to the host.
+    void deliver(const HostInputEvent& event);
+    void activate();
 
+    std::shared_ptr<SharedProcess> process_;
     std::unique_ptr<TestEnvironment> environment_;
     std::shared_ptr<ManualClock> clock_;
+    std::shared_ptr<UIApplication> application_;
     std::unique_ptr<HeadlessHost> host_;
     std::unique_ptr<HostInputRouter> router_;
     std::vector<std::string> openedURLs_;

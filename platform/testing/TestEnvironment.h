@@ -1,11 +1,15 @@
 #pragma once
 
-#include <map>
-#include <optional>
+#include <memory>
 #include <string>
 
-// A fresh temporary home for one test: HOME and the XDG data, config, cache and pictures folders
-// point into it while this object lives; everything is put back and removed afterwards.
+class AppContainer;
+
+// A fresh temporary home for one test and an application container whose folders lie inside it,
+// laid out as a user without XDG settings has them (.local/share/toonbooth/Documents,
+// .config/toonbooth, Pictures, .cache). The container is made current at once, so the
+// platform's static entry points use it while nothing else is made current; the process's
+// environment is left alone. Everything is removed afterwards.
 class TestEnvironment {
 public:
     TestEnvironment();
@@ -14,10 +18,9 @@ public:
     TestEnvironment& operator=(const TestEnvironment&) = delete;
 
     const std::string& home() const { return home_; }
+    const std::shared_ptr<AppContainer>& container() const { return container_; }
 
 private:
-    void set(const char* name, const std::string& value);
-
     std::string home_;
-    std::map<std::string, std::optional<std::string>> saved_;
+    std::shared_ptr<AppContainer> container_;
 };

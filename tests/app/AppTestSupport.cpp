@@ -4,9 +4,9 @@
 #include "app/ApplicationClasses.h"
 #include "app/Globals.h"
 #include "cartoon/EditScreen.h"
-#include "platform/camera/CaptureSourceRegistry.h"
-#include "platform/foundation/AppPaths.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/picker/UIImagePickerController.h"
+#include "platform/ui/app/UIApplication.h"
 #include "platform/ui/app/UIWindow.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UIControl.h"
@@ -76,25 +76,25 @@ double meanAbsoluteDifference(const std::vector<double>& a, const std::vector<do
 void AppTest::SetUp() {
     ASSERT_TRUE(photo) << "shared test photo missing";
     registerApplicationClasses();
-    CaptureSourceRegistry::setOverride(camera);
     launch();
 }
 
 void AppTest::TearDown() {
     app.reset();
     ModelLoadGate::open();
-    CaptureSourceRegistry::setOverride(nullptr);
-    userDefaults().resetForTesting("");
     selectedTool = 0;
     isFromHistory = false;
 }
 
 void AppTest::launch(std::optional<bool> privacyAnswer) {
     app.reset();
-    // The standard defaults find their file again in the new home.
-    userDefaults().resetForTesting("");
-    app = std::make_unique<TestApp>(TestAppOptions{.privacyAnswer = privacyAnswer});
+    app = std::make_unique<TestApp>(TestAppOptions{.privacyAnswer = privacyAnswer, .captureSource = camera});
     ASSERT_TRUE(app->launched()) << app->launchError();
+}
+
+void AppTest::readDefaultsAgain() {
+    relaunchedContainer = std::make_shared<AppContainer>(app->application()->container()->folders());
+    AppContainer::makeCurrent(relaunchedContainer);
 }
 
 void AppTest::waitForHome() {
@@ -135,7 +135,7 @@ std::shared_ptr<PreviewScreen> AppTest::previewScreen() const {
 }
 
 std::string AppTest::documentsPath() const {
-    return AppPaths::documents();
+    return app->application()->container()->documents();
 }
 
 std::vector<std::string> AppTest::works() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/camera/FixedPictureCaptureSource.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/graphics/UIImage.h"
 #include "platform/testing/TestApp.h"
 #include "platform/ui/controllers/UINavigationController.h"
@@ -27,8 +28,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Launches (again, for a fresh home); privacyAnswer as TestAppOptions.
+    // Launches (again, for a fresh home) with `camera`; privacyAnswer as TestAppOptions.
     void launch(std::optional<bool> privacyAnswer = true);
+    // As a new process over the same home would: the standard user defaults are read from their
+    // file again (until the app is driven next).
+    void readDefaultsAgain();
     // From launch to the home screen: the launch screen's half second.
     void waitForHome();
     // Home, camera, shutter, "Use Photo": the editor with the camera's photo.
@@ -48,4 +52,5 @@ protected:
     std::shared_ptr<UIImage> photo = sharedPhoto("Landscape_1.jpg");
     std::shared_ptr<FixedPictureCaptureSource> camera = std::make_shared<FixedPictureCaptureSource>(photo);
     std::unique_ptr<TestApp> app;
+    std::shared_ptr<AppContainer> relaunchedContainer;
 };

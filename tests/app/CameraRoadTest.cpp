@@ -84,7 +84,6 @@ TEST_F(AppTest, CameraRoadsWithoutAPhotoStayHome) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         camera = std::make_shared<FixedPictureCaptureSource>(photo);
-        CaptureSourceRegistry::setOverride(camera);
         launch();
         waitForHome();
         auto home = std::dynamic_pointer_cast<HomeScreen>(app->topViewController());

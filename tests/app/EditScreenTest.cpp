@@ -5,16 +5,20 @@
 #include "app/Globals.h"
 #include "app/HomeScreen.h"
 #include "platform/dispatch/MainLoop.h"
+#include "platform/foundation/AppPaths.h"
+#include "platform/foundation/Bundle.h"
 #include "platform/foundation/NSDate.h"
 #include "platform/graphics/CGContext.h"
 #include "platform/hud/ProgressHUD.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UIControl.h"
 #include "platform/ui/storyboard/UIStoryboard.h"
+#include "tests/support/ModelMutations.h"
 #include "works/WorkFile.h"
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -54,6 +58,27 @@ std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+// The build's bundle with another model in it, the main bundle while this lives.
+class BundleWithModel {
+public:
+    explicit BundleWithModel(const std::vector<uint8_t>& model) {
+        fs::create_directories(folder_);
+        for (const auto& entry : fs::directory_iterator(AppPaths::executableFolder() + "/bundle"))
+            if (entry.path().extension() != ".tflite")
+                fs::create_symlink(entry.path(), folder_ / entry.path().filename());
+        std::ofstream(folder_ / (modelFileName + "." + modelFileExtension), std::ios::binary)
+            .write(reinterpret_cast<const char*>(model.data()), std::streamsize(model.size()));
+        Bundle::setMainBundlePath(folder_.string());
+    }
+    ~BundleWithModel() {
+        Bundle::setMainBundlePath("");
+        fs::remove_all(folder_);
+    }
+
+private:
+    fs::path folder_ = fs::temp_directory_path() / ("toonbooth-bundle-" + std::to_string(::getpid()));
+};
 
 } // namespace
 
@@ -167,11 +192,31 @@ TEST_F(AppTest, FailedWriteKeepsTheEditorAndShowsTheFailureText) {
 TEST_F(AppTest, SaveInAnOccupiedSecondKeepsTheEarlierWork) {
     auto edit = openEditorFromCamera();
     ASSERT_TRUE(edit);
-    const std::string earlier = workNameNow(), later = workNameNow("_1");
+    const std::string earlier = workNameNow(), later = workNameNow("_001");
     writeFile(worksPath() + "/" + earlier, "an earlier work");
     tapAction("btnDone:");
     settle();
     EXPECT_TRUE(previewScreen());
     EXPECT_EQ(works(), (std::vector<std::string>{earlier, later}));
     EXPECT_EQ(readFile(worksPath() + "/" + earlier), "an earlier work");
+}
+
+// A model damaged in a few bytes once took the whole application down at the editor's first
+// cartoon. It now fails its trial, loads as no model, and the editor says so.
+TEST_F(AppTest, ADamagedModelEndsInTheFailureTextAndTheApplicationStaysUp) {
+    const auto model = model_mutations::bundledModel();
+    waitForHome();
+    for (const auto& mutation : model_mutations::crashing()) {
+        SCOPED_TRACE(mutation.name);
+        const BundleWithModel bundle(model_mutations::applied(model, mutation));
+        auto edit = openEditorFromCamera();
+        ASSERT_TRUE(edit);
+        app->runUntilIdle(); // the model's load, its trial included
+        tapAction("btnCartoon:");
+        EXPECT_EQ(app->hudText(), "Error while process");
+        EXPECT_EQ(edit->selectedImage, photo);
+        settle(4.0);
+        tapAction("btnBack:");
+        settle();
+    }
 }

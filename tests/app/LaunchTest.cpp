@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "FullDisk.h"
 #include "app/AppDelegate.h"
 #include "app/Globals.h"
 #include "app/HomeScreen.h"
@@ -74,7 +75,7 @@ TEST_F(AppTest, FoldersAreMadeOnTheFirstRunOnly) {
             userDefaults().setObject(*c.marker, "isFirstTime");
         else
             userDefaults().removeObjectForKey("isFirstTime");
-        userDefaults().resetForTesting(""); // a new process reads the file again
+        readDefaultsAgain();
 
         testing::internal::CaptureStdout();
         EXPECT_TRUE(AppDelegate().didFinishLaunchingWithOptions(UIApplication::sharedApplication(), {}));
@@ -86,9 +87,26 @@ TEST_F(AppTest, FoldersAreMadeOnTheFirstRunOnly) {
     }
 }
 
+// The Documents folder cannot be made on a full disk; the line printed names that cause, not the
+// missing folder that follows from it.
+TEST_F(AppTest, AFullDiskAtTheFirstRunIsReportedAsSuch) {
+    fs::remove_all(app->homePath() + "/.local/share/toonbooth");
+    userDefaults().removeObjectForKey("isFirstTime");
+    readDefaultsAgain();
+    FullDisk::fill();
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(AppDelegate().didFinishLaunchingWithOptions(UIApplication::sharedApplication(), {}));
+    const std::string printed = testing::internal::GetCapturedStdout();
+    FullDisk::clear();
+    const std::string line =
+        "Error creating images folder in documents dir: The folder “Documents” couldn’t be "
+        "created: No space left on device\n";
+    EXPECT_EQ(printed, line + line) << "one line for MyWork, one for Other";
+}
+
 TEST_F(AppTest, SaveMakesTheWorksFolderAgainAfterItWasRemoved) {
     fs::remove_all(worksPath());
-    userDefaults().resetForTesting("");
+    readDefaultsAgain();
     ASSERT_TRUE(AppDelegate().didFinishLaunchingWithOptions(UIApplication::sharedApplication(), {}));
     ASSERT_FALSE(fs::exists(worksPath()));
 

@@ -49,6 +49,7 @@ TEST_F(PreviewTest, SaveToThePhotoLibraryReportsWhatHappened) {
         std::string message;
         std::vector<std::string> actions;
         size_t filesWritten;
+        std::string printed; // why the write failed, as one line
     };
     const Case cases[] = {
         {"written",
@@ -57,29 +58,34 @@ TEST_F(PreviewTest, SaveToThePhotoLibraryReportsWhatHappened) {
          "Success",
          "Image successfully saved to photo library.",
          {"OK"},
-         1},
+         1,
+         ""},
         {"access denied",
          PrivacyAuthorizationStatus::Denied,
          false,
          "Can not save Photo!",
          "You have not given permission for save photo. \nGoto settings and give permission to save Photo.",
          {"Cancel", "Setting"},
-         0},
+         0,
+         ""},
         {"write failed",
          PrivacyAuthorizationStatus::Authorized,
          true,
          "Can not save Photo!",
          kSaveFailureText,
          {"OK"},
-         0},
+         0,
+         "The folder “Toonbooth” couldn’t be created: File exists\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(albumPath());
         if (c.albumBlocked) std::ofstream(albumPath()) << "a file where the album should be";
         PrivacyStore::forCurrentUser().setStatus(PrivacyService::Photos, c.access);
+        testing::internal::CaptureStdout();
         tapAction("btnSave:");
         settle();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.printed);
         EXPECT_EQ(app->alertTitle(), c.title);
         EXPECT_EQ(app->alertMessage(), c.message);
         EXPECT_EQ(alertActions(), c.actions);

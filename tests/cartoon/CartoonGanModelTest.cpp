@@ -5,6 +5,7 @@
 #include "tests/cartoon/RecordingDelegate.h"
 #include "tests/cartoon/TestImages.h"
 #include "tests/cartoon/TinyModels.h"
+#include "tests/support/ModelMutations.h"
 #include "tools/make_model/TfliteModelWriter.h"
 
 #include <filesystem>
@@ -93,7 +94,7 @@ TEST_F(CartoonGanModelTest, BrokenModelFilesLeaveNoInterpreter) {
     const auto valid = tiny_models::negating();
     auto notTfl3 = valid;
     notTfl3[4] = 'X';
-    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+    std::vector<std::pair<std::string, std::function<void()>>> cases = {
         {"missing", [] {}},
         {"empty", [&] { writeModelFile({}); }},
         {"truncated",
@@ -103,6 +104,11 @@ TEST_F(CartoonGanModelTest, BrokenModelFilesLeaveNoInterpreter) {
         {"not TFL3", [&] { writeModelFile(notTfl3); }},
         {"not a model", [&] { writeModelFile(std::vector<uint8_t>(4096, 0xA5)); }},
     };
+    // Models that would crash the library in this process fail their trial run instead.
+    const auto bundled = model_mutations::bundledModel();
+    for (const auto& mutation : model_mutations::crashing())
+        cases.push_back({std::string("crashing: ") + mutation.name,
+                         [&] { writeModelFile(model_mutations::applied(bundled, mutation)); }});
     for (const auto& [name, prepare] : cases) {
         SCOPED_TRACE(name);
         std::filesystem::remove(bundle_ / (modelFileName + "." + modelFileExtension));

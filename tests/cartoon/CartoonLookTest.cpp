@@ -12,11 +12,11 @@
 
 namespace {
 
-// The generated model from the bundle next to this test turns real photos into flatter pictures
-// with dark lines along their strongest edges.
+// The generated model from the bundle next to this test turns real photos into flat pictures of
+// few colours with dark lines along their strongest edges, and none on skies and walls.
 class CartoonLook : public testing::TestWithParam<std::string> {};
 
-TEST_P(CartoonLook, FlattensColoursAndDrawsDarkOutlines) {
+TEST_P(CartoonLook, FlattensColoursAndDrawsDarkOutlinesOnRealEdgesOnly) {
     Bundle::setMainBundlePath(
         (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bundle").string());
     const auto log = std::make_shared<ReportLog>();
@@ -40,6 +40,10 @@ TEST_P(CartoonLook, FlattensColoursAndDrawsDarkOutlines) {
     EXPECT_LT(look.cartoonTexture, 0.6 * look.photoTexture);
     EXPECT_GT(look.darkNearEdges, 0.15);
     EXPECT_GT(look.darkNearEdges, 5 * look.darkElsewhere);
+    EXPECT_LE(look.colourRatio, look_goals::kMaxColourRatio);
+    const auto maxOnFlatAreas = look_goals::maxOutlinesOnFlatAreas(GetParam());
+    ASSERT_TRUE(maxOnFlatAreas);
+    EXPECT_LE(look.outlinesOnFlatAreas, *maxOnFlatAreas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Photos, CartoonLook, testing::Values("Landscape_1", "Portrait_1"), CaseName());

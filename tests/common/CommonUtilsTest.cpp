@@ -1,6 +1,7 @@
 #include "common/CommonUtils.h"
 
 #include "app/Globals.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/foundation/AppPaths.h"
 #include "platform/photos/AssetImageLoader.h"
 #include "platform/photos/PHAsset.h"
@@ -30,7 +31,7 @@ TEST(CommonUtilsTest, CreateFolderMakesOnlyWhatIsMissing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestEnvironment environment;
-        const std::string documents = AppPaths::documents();
+        const std::string documents = environment.container()->documents();
         c.before(documents);
         testing::internal::CaptureStdout();
         CommonUtils::createFolder(c.name);
@@ -48,7 +49,7 @@ TEST(CommonUtilsTest, CreateFolderMakesOnlyWhatIsMissing) {
 
 TEST(CommonUtilsTest, ImageForAssetFitsThePictureOrFallsBackToThePlaceholder) {
     TestEnvironment environment;
-    const std::string photo = AppPaths::pictures() + "/photo.jpg";
+    const std::string photo = environment.container()->pictures() + "/photo.jpg";
     fs::copy_file(test_data::path("exif-orientation/Portrait_6.jpg"), photo);
     const auto fitted =
         CommonUtils::imageForAsset(std::make_shared<PHAsset>(photo, NSDate::date()), 300, 300);
@@ -56,7 +57,8 @@ TEST(CommonUtilsTest, ImageForAssetFitsThePictureOrFallsBackToThePlaceholder) {
     EXPECT_NEAR(fitted->size().width * fitted->scale(), 200, 1) << "upright portrait, 1200 x 1800 fitted";
     EXPECT_NEAR(fitted->size().height * fitted->scale(), 300, 1);
 
-    const auto missing = std::make_shared<PHAsset>(AppPaths::pictures() + "/gone.jpg", NSDate::date());
+    const auto missing =
+        std::make_shared<PHAsset>(environment.container()->pictures() + "/gone.jpg", NSDate::date());
     ASSERT_TRUE(placeholderImage());
     EXPECT_EQ(CommonUtils::imageForAsset(missing, 75, 75), placeholderImage());
     AssetImageLoader::waitForThumbnailWrites(); // before the home goes

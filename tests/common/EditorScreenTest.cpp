@@ -2,10 +2,11 @@
 
 #include "app/Globals.h"
 #include "platform/dispatch/MainLoop.h"
-#include "platform/foundation/AppPaths.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/graphics/CGContext.h"
 #include "platform/hud/ProgressHUD.h"
 #include "platform/testing/TestEnvironment.h"
+#include "platform/ui/app/UIApplication.h"
 #include "platform/ui/storyboard/UIStoryboardSegue.h"
 #include "works/PreviewScreen.h"
 #include "works/WorkFile.h"
@@ -34,13 +35,16 @@ std::shared_ptr<UIImage> opaquePicture() {
 
 class EditorScreenTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        ProgressHUD::resetForTesting();
-        DispatchMainLoop::discardPendingForTesting();
+    void TearDown() override { DispatchMainLoop::discardPendingForTesting(); }
+    std::string worksFolder() const { return environment.container()->documents() + "/" + kWorksFolderName; }
+    // A fresh application: a fresh overlay.
+    void startApplication() {
+        application = std::make_shared<UIApplication>(environment.container());
+        UIApplication::setSharedApplication(application);
     }
-    std::string worksFolder() const { return AppPaths::documents() + "/" + kWorksFolderName; }
 
     TestEnvironment environment;
+    std::shared_ptr<UIApplication> application;
 };
 
 } // namespace
@@ -66,7 +70,7 @@ TEST_F(EditorScreenTest, FailedSavesChangeNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ProgressHUD::resetForTesting();
+        startApplication();
         fs::create_directories(worksFolder());
         c.prepare(worksFolder());
         auto editor = std::make_shared<ProbeEditor>();

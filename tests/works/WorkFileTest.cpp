@@ -1,7 +1,9 @@
 #include "works/WorkFile.h"
 
 #include "platform/dispatch/Clock.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/foundation/AppPaths.h"
+#include "platform/foundation/ChildProcess.h"
 #include "platform/graphics/CGContext.h"
 #include "platform/graphics/ImageCodec.h"
 #include "platform/testing/TestEnvironment.h"
@@ -46,7 +48,7 @@ protected:
 
     TestEnvironment environment;
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
-    std::string folder = AppPaths::documents() + "/MyWork";
+    std::string folder = environment.container()->documents() + "/MyWork";
 };
 
 } // namespace
@@ -69,10 +71,50 @@ TEST_F(WorkFileTest, WritesTheBestJpegUnderTheWholeSecond) {
 TEST_F(WorkFileTest, SavesInOneSecondNeverReplaceAWork) {
     for (int i = 0; i < 3; ++i)
         ASSERT_EQ(writeWorkFile(picture(8, 8)).outcome, WorkFileResult::Outcome::Written);
-    EXPECT_EQ(entries(), (std::vector<std::string>{kName, "img_1704067200_1.jpg", "img_1704067200_2.jpg"}));
-    EXPECT_EQ(freeWorkFileName(folder, kSeconds), "img_1704067200_3.jpg");
-    EXPECT_EQ(freeWorkFileName(folder, kSeconds + 1), "img_1704067201.jpg");
-    EXPECT_EQ(freeWorkFileName(folder, -5), "img_-5.jpg");
+    EXPECT_EQ(entries(),
+              (std::vector<std::string>{kName, "img_1704067200_001.jpg", "img_1704067200_002.jpg"}));
+    EXPECT_EQ(workFileNames(kSeconds + 1).at(0), "img_1704067201.jpg");
+    EXPECT_EQ(workFileNames(-5).at(0), "img_-5.jpg");
+}
+
+// Beyond nine saves in one second the gallery's order by name, descending, is still newest first.
+TEST_F(WorkFileTest, NamesOfOneSecondSortNewestFirst) {
+    std::vector<std::string> saved;
+    for (int i = 0; i < 12; ++i) {
+        const auto result = writeWorkFile(picture(4, 4));
+        ASSERT_EQ(result.outcome, WorkFileResult::Outcome::Written);
+        saved.push_back(fs::path(result.path).filename().string());
+    }
+    EXPECT_EQ(saved.back(), "img_1704067200_011.jpg");
+    auto byName = entries();
+    std::sort(byName.rbegin(), byName.rend());
+    EXPECT_EQ(byName, std::vector<std::string>(saved.rbegin(), saved.rend()));
+}
+
+// Two running copies of the application saving in the same second: every save is a work of its
+// own, and no staged file is left behind.
+TEST_F(WorkFileTest, SavesFromTwoProcessesInOneSecondAreAllKept) {
+    constexpr int kSavesEach = 200;
+    const std::string saver = AppPaths::executableFolder() + "/test_work_saver";
+    std::vector<ChildProcess> savers;
+    for (int i = 0; i < 2; ++i) {
+        auto child = ChildProcess::spawn(
+            {saver, std::to_string(kSavesEach), std::to_string(kSeconds), environment.container()->documents()},
+            {.quiet = false});
+        ASSERT_TRUE(child) << child.error().localizedDescription;
+        savers.push_back(std::move(child).value());
+    }
+    for (auto& child : savers) {
+        const auto end = child.wait(std::chrono::minutes(2));
+        ASSERT_TRUE(end) << end.error().localizedDescription;
+        EXPECT_TRUE(end->succeeded()) << "status " << end->status;
+    }
+    const auto names = entries();
+    EXPECT_EQ(names.size(), 2u * kSavesEach);
+    const auto expected = workFileNames(kSeconds);
+    for (int choice = 0; choice < 2 * kSavesEach; ++choice)
+        EXPECT_TRUE(std::binary_search(names.begin(), names.end(), expected.at(choice)))
+            << expected.at(choice);
 }
 
 TEST_F(WorkFileTest, MakesTheMissingFolderAgain) {

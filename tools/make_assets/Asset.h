@@ -21,3 +21,4 @@ AssetList blendBackgroundAssets(); // blendBG1.png ... blendBG14.png
 AssetList blendImageAssets();      // blendImage1.png ... blendImage14.png
 AssetList shapeAssets();           // shape_0.png ... shape_29.png
 AssetList iconAssets();            // icon_*.png
+AssetList appIconAssets();         // AppIcon.png, the application's own

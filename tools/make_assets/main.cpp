@@ -18,7 +18,7 @@ namespace {
 AssetList allAssets() {
     AssetList all;
     for (AssetList (*family)() : {blendBackgroundAssets, shapeAssets, blendImageAssets, backgroundAssets,
-                                  placeholderAssets, iconAssets}) {
+                                  placeholderAssets, iconAssets, appIconAssets}) {
         AssetList part = family();
         std::move(part.begin(), part.end(), std::back_inserter(all));
     }

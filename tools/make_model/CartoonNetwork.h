@@ -6,8 +6,9 @@
 #include <vector>
 
 // The cartoon filter as a network with hand-set weights: 1x512x512x3 float32 RGB in -1..1 in and
-// out. Edge-preserving smoothing at half resolution flattens regions, soft luminance bands give
-// the cel-shaded look, and outlines where the smoothed luminance changes sharply are drawn dark.
+// out. Edge-preserving smoothing at half resolution flattens regions, their colours are simplified
+// (chroma toward the region's, faint tints neutral, luminance in soft bands), and dark outlines
+// follow the photo's real edges.
 class CartoonNetwork {
 public:
     static constexpr int kSize = 512;
@@ -18,18 +19,9 @@ public:
     void build();
 
 private:
-    struct SectorStatistics {
-        int means;
-        int energies;
-    };
-
-    int smooth(int image, int radius);
-    SectorStatistics sectorStatistics(int features, int radius);
-    int sectorWeights(const SectorStatistics& statistics);
-    int blendSectors(int weights, int means);
-    int colourAndGradient(int image);
-    int steps(int colourAndGradient);
-    int stylize(int image);
+    int halve(int image);
+    int smooth(int half);
+    int regions(int smoothed);
 
     GraphBuilder& graph_;
 };

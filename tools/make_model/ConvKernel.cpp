@@ -9,3 +9,7 @@ ConvKernel::ConvKernel(int out, int kh, int kw, int in)
 float& ConvKernel::at(int out, int y, int x, int in) {
     return weights[static_cast<size_t>(((out * kernelH + y) * kernelW + x) * inChannels + in)];
 }
+
+float ConvKernel::at(int out, int y, int x, int in) const {
+    return weights[static_cast<size_t>(((out * kernelH + y) * kernelW + x) * inChannels + in)];
+}

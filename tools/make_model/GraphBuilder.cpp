@@ -97,7 +97,28 @@ int GraphBuilder::conv2d(int input, const ConvKernel& kernel, Padding padding, i
         floatTensor({in[0], convOutputSize(in[1], kernel.kernelH, stride, dilation, padding),
                      convOutputSize(in[2], kernel.kernelW, stride, dilation, padding), kernel.outChannels});
     writer_.addOperator(BuiltinOp::Conv2D, {input, weights, bias}, {result},
-                        tflite_options::conv2d(padding, stride, tflite_schema::Activation::None, dilation));
+                        tflite_options::conv2d(padding, stride, kernel.activation, dilation));
+    return result;
+}
+
+int GraphBuilder::depthwiseConv2d(int input, const ConvKernel& kernel, int multiplier, Padding padding) {
+    const Shape in = shape(input);
+    require(kernel.inChannels == 1 && in.at(3) * multiplier == kernel.outChannels,
+            "depthwise kernel does not match its input");
+    // The file's layout is [1, kh, kw, outputs].
+    std::vector<float> weights;
+    for (int y = 0; y < kernel.kernelH; ++y)
+        for (int x = 0; x < kernel.kernelW; ++x)
+            for (int o = 0; o < kernel.outChannels; ++o)
+                weights.push_back(kernel.at(o, y, x, 0));
+    const int stored =
+        int8Weights({1, kernel.kernelH, kernel.kernelW, kernel.outChannels}, weights, kernel.step);
+    const int bias = constantFloat({kernel.outChannels}, kernel.bias);
+    const int result =
+        floatTensor({in[0], convOutputSize(in[1], kernel.kernelH, 1, 1, padding),
+                     convOutputSize(in[2], kernel.kernelW, 1, 1, padding), kernel.outChannels});
+    writer_.addOperator(BuiltinOp::DepthwiseConv2D, {input, stored, bias}, {result},
+                        tflite_options::depthwiseConv2d(padding, 1, multiplier, kernel.activation));
     return result;
 }
 

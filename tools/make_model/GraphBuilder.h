@@ -25,6 +25,11 @@ public:
 
     int conv2d(int input, const ConvKernel& kernel, Padding padding = Padding::Valid, int stride = 1,
                int dilation = 1);
+    // Each output channel o filters input channel o / multiplier alone: kernel has one input
+    // channel and channels x multiplier outputs. Runs on one thread, but without the copying of a
+    // convolution, which pays off for one or two channels.
+    int depthwiseConv2d(int input, const ConvKernel& kernel, int multiplier,
+                        Padding padding = Padding::Valid);
     int mirrorPad(int input, int top, int bottom, int left, int right);
     int averagePool(int input, int filter, int stride);
     int resizeBilinear(int input, int height, int width);

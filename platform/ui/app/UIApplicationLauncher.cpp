@@ -63,12 +63,12 @@ std::optional<std::string> connectScene(const std::shared_ptr<UIApplication>& ap
 
 } // namespace
 
-std::optional<std::string> UIApplicationLauncher::launch(const std::string& delegateClassName) {
+std::optional<std::string> UIApplicationLauncher::launch(const std::shared_ptr<UIApplication>& application,
+                                                         const std::string& delegateClassName) {
     auto loaded = UIApplicationManifest::loadFromMainBundle();
     if (!loaded.manifest) return loaded.error;
     registerFonts(*loaded.manifest);
 
-    auto application = UIApplication::sharedApplication();
     auto delegate = UIApplicationClassRegistry::shared().makeApplicationDelegate(delegateClassName);
     if (!delegate) return "no application delegate class registered as \"" + delegateClassName + "\"";
     application->setDelegate(delegate);

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
-// The launch that UIApplicationMain and the test driver share, on the main thread:
+class UIApplication;
+
+// The launch of an application that UIApplicationMain and the test driver share, on the main
+// thread:
 //  1. read the manifest (bundle "Info.json") and register its fonts;
 //  2. make the application delegate by its registered name and send didFinishLaunchingWithOptions;
 //  3. ask the delegate for the configuration of the one window scene and look its name up in the
@@ -15,5 +19,6 @@
 class UIApplicationLauncher {
 public:
     // nullopt on success, else one line saying what is missing or wrong.
-    static std::optional<std::string> launch(const std::string& delegateClassName);
+    static std::optional<std::string> launch(const std::shared_ptr<UIApplication>& application,
+                                             const std::string& delegateClassName);
 };

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/FileManager.h"
+#include "platform/foundation/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,8 +22,10 @@ std::optional<std::string> stringField(const Json& object, const char* key) {
 
 UIApplicationManifest::LoadResult UIApplicationManifest::parse(const std::string& text,
                                                                const std::string& sourceName) {
-    const Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded() || !root.is_object()) return {std::nullopt, sourceName + ": not a JSON object"};
+    const auto parsed = parseJson(text, sourceName);
+    if (!parsed) return {std::nullopt, parsed.error().localizedDescription};
+    const Json& root = *parsed;
+    if (!root.is_object()) return {std::nullopt, sourceName + ": not a JSON object"};
 
     UIApplicationManifest manifest;
     const Json scenes = root.value("sceneConfigurations", Json::object());
@@ -47,6 +50,10 @@ UIApplicationManifest::LoadResult UIApplicationManifest::parse(const std::string
         return {std::nullopt, sourceName + ": \"usageDescriptions\" must be an object"};
     for (const auto& [service, sentence] : descriptions.items())
         if (sentence.is_string()) manifest.usageDescriptions_[service] = sentence.get<std::string>();
+    if (root.contains("icon")) {
+        manifest.icon_ = stringField(root, "icon");
+        if (!manifest.icon_) return {std::nullopt, sourceName + ": \"icon\" must be an image name"};
+    }
     return {std::move(manifest), {}};
 }
 

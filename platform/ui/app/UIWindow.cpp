@@ -1,5 +1,6 @@
 #include "platform/ui/app/UIWindow.h"
 
+#include "platform/foundation/SharedFromThis.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/app/UIWindowScene.h"
 #include "platform/ui/controllers/UIViewController.h"
@@ -31,17 +32,33 @@ void UIWindow::setRootViewController(std::shared_ptr<UIViewController> controlle
 
 void UIWindow::makeKeyAndVisible() {
     setHidden(false);
-    UIApplication::sharedApplication()->setKeyWindow(std::static_pointer_cast<UIWindow>(shared_from_this()));
+    if (auto app = application()) app->setKeyWindow(sharedFrom(this));
     installRootView();
 }
 
 bool UIWindow::isKeyWindow() const {
-    return UIApplication::sharedApplication()->keyWindow().get() == this;
+    auto app = application();
+    return app && app->keyWindow().get() == this;
+}
+
+std::shared_ptr<UIApplication> UIWindow::application() const {
+    if (auto scene = windowScene())
+        if (auto app = scene->application()) return app;
+    return UIApplication::sharedApplication();
+}
+
+std::shared_ptr<UIApplication> UIWindow::applicationOf(const UIView& view) {
+    auto window = std::dynamic_pointer_cast<UIWindow>(view.window());
+    return window ? window->application() : UIApplication::sharedApplication();
+}
+
+void UIWindow::treeNeedsDisplay() {
+    if (auto app = application()) app->requestRedraw();
 }
 
 void UIWindow::setWindowScene(const std::shared_ptr<UIWindowScene>& scene) {
     windowScene_ = scene;
-    if (scene) scene->addWindow(std::static_pointer_cast<UIWindow>(shared_from_this()));
+    if (scene) scene->addWindow(sharedFrom(this));
 }
 
 void UIWindow::installRootView() {

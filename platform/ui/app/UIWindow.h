@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class UIApplication;
 class UIViewController;
 class UIWindowScene;
 
@@ -28,6 +29,16 @@ public:
 
     std::shared_ptr<UIWindowScene> windowScene() const { return windowScene_.lock(); }
     void setWindowScene(const std::shared_ptr<UIWindowScene>& scene);
+
+    // The application of the window's scene; a window without one belongs to the shared
+    // application.
+    std::shared_ptr<UIApplication> application() const;
+    // The application of the window that shows the view, else the shared application.
+    static std::shared_ptr<UIApplication> applicationOf(const UIView& view);
+
+protected:
+    // Asks the host that shows this window's application for a redraw.
+    void treeNeedsDisplay() override;
 
 private:
     void installRootView();

@@ -24,10 +24,9 @@ std::optional<Encoded> encode(const std::shared_ptr<UIImage>& image) {
     return std::nullopt;
 }
 
-std::string unusedPath(const std::string& folder, const std::string& extension) {
+NumberedFileName freshNames(const std::string& folder, const std::string& extension) {
     auto seconds = DispatchClock::current()->wallNanos() / 1'000'000'000;
-    std::string stem = folder + "/Toonbooth-" + std::to_string(seconds);
-    return FileManager::defaultManager().firstUnusedPath(stem, extension, "-", 2);
+    return {folder + "/Toonbooth-" + std::to_string(seconds), extension, "-", 2};
 }
 
 // A new file in the temporary folder holding the bytes, for the viewer to open.
@@ -99,8 +98,8 @@ bool UIActivityViewController::saveToFolder() const {
     bool all = true;
     for (const auto& picture : pictures) {
         auto encoded = encode(picture);
-        all = encoded && !files.writeFileAtomically(unusedPath(folder, encoded->extension), encoded->bytes) &&
-              all;
+        all =
+            encoded && files.writeNewFile(freshNames(folder, encoded->extension), encoded->bytes).ok() && all;
     }
     return all;
 }

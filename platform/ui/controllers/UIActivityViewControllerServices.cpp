@@ -1,7 +1,7 @@
 #include "platform/ui/controllers/UIActivityViewControllerServices.h"
 
 #include "platform/dispatch/DispatchQueue.h"
-#include "platform/foundation/AppPaths.h"
+#include "platform/foundation/AppContainer.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,7 +16,7 @@ UIActivityViewControllerServices& UIActivityViewControllerServices::shared() {
 UIActivityViewControllerServices UIActivityViewControllerServices::defaults() {
     UIActivityViewControllerServices services;
     services.openFile = openWithDesktop;
-    services.saveFolder = [] { return AppPaths::pictures(); };
+    services.saveFolder = [] { return AppContainer::current()->pictures(); };
     return services;
 }
 

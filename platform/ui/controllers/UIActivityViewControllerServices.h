@@ -15,7 +15,7 @@ struct UIActivityViewControllerServices {
     std::function<std::string()> saveFolder;
 
     static UIActivityViewControllerServices& shared();
-    // The defaults: no clipboard, xdg-open, AppPaths::pictures().
+    // The defaults: no clipboard, xdg-open, the pictures folder of the current AppContainer.
     static UIActivityViewControllerServices defaults();
     // Starts `xdg-open path` and reaps it in the background; false when it cannot start.
     static bool openWithDesktop(const std::string& path);

@@ -12,15 +12,13 @@ class UILabel;
 class UINavigationItem;
 class UIViewController;
 
-// The bar at the top of a navigation controller: its background reaches up over the status
-// area, the top controller's title sits in the middle of the 44-point bar, its left and
-// right bar button items at the sides. There is no back button of its own. An item whose
+// The 44-point bar at the top of a navigation controller: the top controller's title sits in
+// its middle, its left and right bar button items at the sides. A desktop window has no status
+// bar above it to make room for. There is no back button of its own. An item whose
 // tint is clear is not shown; a disabled item is dimmed and takes no taps.
 class UINavigationBar : public UIView {
 public:
-    static constexpr CGFloat kStatusAreaHeight = 47;
     static constexpr CGFloat kBarHeight = 44;
-    static constexpr CGFloat kTotalHeight = kStatusAreaHeight + kBarHeight;
 
     // What every new bar starts with (set once at launch).
     class AppearanceProxy {

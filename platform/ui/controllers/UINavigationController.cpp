@@ -19,7 +19,7 @@ void moveTo(UIView& view, CGFloat x) {
 
 UINavigationController::UINavigationController()
     : bar_(std::make_shared<UINavigationBar>(
-          CGRectMake(0, 0, UIScreen::mainScreen()->bounds().size.width, UINavigationBar::kTotalHeight))) {}
+          CGRectMake(0, 0, UIScreen::mainScreen()->bounds().size.width, UINavigationBar::kBarHeight))) {}
 
 std::shared_ptr<UINavigationController>
 UINavigationController::make(std::shared_ptr<UIViewController> rootViewController) {
@@ -39,7 +39,7 @@ void UINavigationController::loadView() {
     contentView_->setAutoresizingMask(kFill);
     contentView_->setClipsToBounds(true);
     root->addSubview(contentView_);
-    bar_->setFrame(CGRectMake(0, 0, root->bounds().size.width, UINavigationBar::kTotalHeight));
+    bar_->setFrame(CGRectMake(0, 0, root->bounds().size.width, UINavigationBar::kBarHeight));
     bar_->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
     root->addSubview(bar_);
     setView(root);

@@ -10,8 +10,8 @@ class UINavigationBar;
 
 // A stack of screens, the top one showing under a navigation bar. Push and pop slide
 // (0.3 s); a push or pop asked for during a slide first finishes the running one. The
-// child's view fills the whole screen: the bar (status area plus 44 points) lies over
-// its top unless hidden. Popped controllers are let go once their slide has ended.
+// child's view fills the whole screen: the 44-point bar lies over its top unless hidden.
+// Popped controllers are let go once their slide has ended.
 class UINavigationController : public UIViewController {
 public:
     UINavigationController();

@@ -10,6 +10,9 @@ namespace {
 
 constexpr CGFloat kImageTitleGap = 6;
 constexpr CGFloat kDimmedAlpha = 0.4;
+// How much black a pressed custom button's image, and a pressed face, take over them.
+constexpr CGFloat kPressedImageShade = 0.35;
+constexpr CGFloat kPressedFaceShade = 0.08;
 
 } // namespace
 
@@ -24,7 +27,6 @@ std::shared_ptr<UIButton> UIButton::make(const CGRect& frame, UIButtonType type)
     return std::make_shared<UIButton>(type, frame);
 }
 
-// A combined state without its own value falls back to disabled, highlighted, selected, then normal.
 // A combined state without its own value falls back to disabled, highlighted, selected, then normal.
 template <class T> const T* UIButton::lookup(const std::map<UIControlState, T>& table, UIControlState state) {
     for (UIControlState key : {state, state & UIControlStateDisabled, state & UIControlStateHighlighted,
@@ -101,12 +103,14 @@ void UIButton::setImageContentMode(UIViewContentMode mode) {
     setNeedsDisplay();
 }
 
-bool UIButton::dimsWhenHighlighted() const {
-    const UIControlState s = state();
-    if (s & UIControlStateDisabled)
-        return !images_.count(UIControlStateDisabled) && !titleColors_.count(UIControlStateDisabled);
-    if (!(s & UIControlStateHighlighted)) return false;
-    return !images_.count(UIControlStateHighlighted) && !titleColors_.count(UIControlStateHighlighted) &&
+bool UIButton::dimsForDisabled() const {
+    return !isEnabled() && !images_.count(UIControlStateDisabled) &&
+           !titleColors_.count(UIControlStateDisabled);
+}
+
+bool UIButton::pressedWithoutOwnLook() const {
+    return isHighlighted() && !images_.count(UIControlStateHighlighted) &&
+           !titleColors_.count(UIControlStateHighlighted) &&
            !backgroundImages_.count(UIControlStateHighlighted);
 }
 
@@ -116,7 +120,7 @@ CGSize UIButton::contentSize() const {
     CGSize size;
     if (image && image->CGImage()) size = image->size();
     if (title && !title->empty()) {
-        const CGSize text = TextRenderer::measure(*title, {titleFont_.get()}, 0);
+        const CGSize text = TextRenderer::shared().measure(*title, {titleFont_.get()}, 0);
         size.width += text.width + (size.width > 0 ? kImageTitleGap : 0);
         size.height = std::max(size.height, text.height);
     }
@@ -136,9 +140,10 @@ UIButton::ContentLayout UIButton::layoutContent(const CGRect& bounds) const {
     if (image && image->CGImage()) layout.image = image;
     const CGFloat gap = layout.image && !layout.title.empty() ? kImageTitleGap : 0;
     const CGFloat titleWidth =
-        layout.title.empty() ? 0
-                             : std::min(TextRenderer::measure(layout.title, {titleFont_.get()}, 0).width,
-                                        std::max<CGFloat>(bounds.size.width, 0));
+        layout.title.empty()
+            ? 0
+            : std::min(TextRenderer::shared().measure(layout.title, {titleFont_.get()}, 0).width,
+                       std::max<CGFloat>(bounds.size.width, 0));
     // The image takes what the title leaves (at its own size, shrunk to fit, in the Center
     // mode); the pair is centred.
     const CGSize area{std::max<CGFloat>(0, bounds.size.width - titleWidth - gap), bounds.size.height};
@@ -163,16 +168,49 @@ UIButton::ContentLayout UIButton::layoutContent(const CGRect& bounds) const {
 
 void UIButton::drawContent(cairo_t* cr, const CGRect& bounds) {
     if (auto background = backgroundImageForState(state()); background && background->CGImage())
-        UIImageViewSurfaceCache::drawImage(cr, *background, bounds);
+        UIImageViewSurfaceCache::shared().drawImage(cr, *background, bounds);
     const ContentLayout layout = layoutContent(bounds);
     if (!layout.image && layout.title.empty()) return;
-    const bool dim = dimsWhenHighlighted();
+    // A face shows the press over its subviews too: see drawOverSubviews.
+    const bool pressed = pressedWithoutOwnLook() && !hasFace();
+    const bool dim = dimsForDisabled();
     if (dim) cairo_push_group(cr);
-    if (layout.image) UIImageViewSurfaceCache::drawImage(cr, *layout.image, layout.imageRect);
-    const TextStyle style{titleFont_.get(), titleColorForState(state()), NSTextAlignment::Center, 1};
-    TextRenderer::draw(cr, layout.title, style, layout.titleRect);
+    if (layout.image) drawImage(cr, *layout.image, layout.imageRect, pressed);
+    if (!layout.title.empty()) drawTitle(cr, layout.title, layout.titleRect, pressed);
     if (dim) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, kDimmedAlpha);
     }
+}
+
+void UIButton::drawImage(cairo_t* cr, const UIImage& image, const CGRect& rect, bool pressed) const {
+    const bool darkens = pressed && type_ == UIButtonType::Custom;
+    if (pressed) cairo_push_group(cr);
+    UIImageViewSurfaceCache::shared().drawImage(cr, image, rect);
+    if (darkens) {
+        // Only where the image is.
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+        cairo_set_source_rgba(cr, 0, 0, 0, kPressedImageShade);
+        cairo_paint(cr);
+    }
+    if (!pressed) return;
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, darkens ? 1.0 : kDimmedAlpha);
+}
+
+void UIButton::drawTitle(cairo_t* cr, const std::string& title, const CGRect& rect, bool pressed) const {
+    const TextStyle style{titleFont_.get(), titleColorForState(state()), NSTextAlignment::Center, 1};
+    if (pressed) cairo_push_group(cr);
+    TextRenderer::shared().draw(cr, title, style, rect);
+    if (!pressed) return;
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, kDimmedAlpha);
+}
+
+void UIButton::drawOverSubviews(cairo_t* cr, const CGRect& bounds) {
+    if (!hasFace() || !pressedWithoutOwnLook()) return;
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+    UIViewDrawing::addRoundedRect(cr, bounds, layer().cornerRadius());
+    cairo_set_source_rgba(cr, 0, 0, 0, kPressedFaceShade);
+    cairo_fill(cr);
 }

@@ -43,7 +43,11 @@ public:
     void setImageContentMode(UIViewContentMode mode);
 
     CGSize sizeThatFits(CGSize size) const override;
+    // Pressed (highlighted without highlighted values of its own), a button shows it as the
+    // platform's do: a face darkens as a whole, a system button's content dims, a custom
+    // button's image darkens and its title dims. Disabled without disabled values, it dims.
     void drawContent(cairo_t* cr, const CGRect& bounds) override;
+    void drawOverSubviews(cairo_t* cr, const CGRect& bounds) override;
 
 private:
     using ImageTable = std::map<UIControlState, std::shared_ptr<UIImage>>;
@@ -51,8 +55,13 @@ private:
     // A null image removes the state's own entry, so that state falls back again.
     void setImageIn(ImageTable& table, std::shared_ptr<UIImage> image, UIControlState state);
     static std::shared_ptr<UIImage> imageIn(const ImageTable& table, UIControlState state);
-    // Highlighted look when no highlighted value was set: dimmed.
-    bool dimsWhenHighlighted() const;
+    // The looks the button gives itself for states without values of their own.
+    bool dimsForDisabled() const;
+    bool pressedWithoutOwnLook() const;
+    // A button with a background colour is a face (a card, a tile): pressed, all of it darkens.
+    bool hasFace() const { return !backgroundColor().isClear(); }
+    void drawImage(cairo_t* cr, const UIImage& image, const CGRect& rect, bool pressed) const;
+    void drawTitle(cairo_t* cr, const std::string& title, const CGRect& rect, bool pressed) const;
     CGSize contentSize() const;
     struct ContentLayout {
         std::shared_ptr<UIImage> image; // null when there is none to show

@@ -27,7 +27,10 @@ UIView* enclosingTapKeeper(UIView* view) {
 
 } // namespace
 
-UIEventDispatcher::UIEventDispatcher(std::weak_ptr<UIView> root) : root_(std::move(root)) {}
+UIEventDispatcher::UIEventDispatcher(std::weak_ptr<UIView> root)
+    : root_(std::move(root)), arena_(std::make_shared<UIGestureRecognizerArena>()) {}
+
+UIEventDispatcher::~UIEventDispatcher() = default;
 
 double UIEventDispatcher::now() {
     return double(DispatchClock::current()->monotonicNanos()) / 1e9;
@@ -68,13 +71,13 @@ void UIEventDispatcher::startSequence(CGPoint windowPoint) {
     hitView_ = root ? root->hitTest(windowPoint, nullptr) : nullptr;
     recognizers_ = recognizersFor(hitView_);
     viewTouchesCancelled_ = false;
-    UIGestureRecognizerArena::addParticipants(recognizers_);
+    arena_->addParticipants(recognizers_);
 }
 
 void UIEventDispatcher::endSequence() {
     for (auto& recognizer : recognizers_)
         recognizer->resetIfFinished();
-    UIGestureRecognizerArena::removeParticipants(recognizers_);
+    arena_->removeParticipants(recognizers_);
     recognizers_.clear();
     hitView_.reset();
 }
@@ -174,7 +177,7 @@ UIEventDispatcher::Recognizers UIEventDispatcher::stepRecognizersAt(CGPoint wind
 void UIEventDispatcher::pinchStep(CGPoint windowPoint, CGFloat factor) {
     auto found = stepRecognizersAt<UIPinchGestureRecognizer>(windowPoint);
     if (found.empty() || factor <= 0) return;
-    UIGestureRecognizerArena::addParticipants(found);
+    arena_->addParticipants(found);
     for (auto& r : found) {
         if (std::find(stepRecognizers_.begin(), stepRecognizers_.end(), r) == stepRecognizers_.end())
             stepRecognizers_.push_back(r);
@@ -186,7 +189,7 @@ void UIEventDispatcher::pinchStep(CGPoint windowPoint, CGFloat factor) {
 void UIEventDispatcher::rotationStep(CGPoint windowPoint, CGFloat radians) {
     auto found = stepRecognizersAt<UIRotationGestureRecognizer>(windowPoint);
     if (found.empty()) return;
-    UIGestureRecognizerArena::addParticipants(found);
+    arena_->addParticipants(found);
     for (auto& r : found) {
         if (std::find(stepRecognizers_.begin(), stepRecognizers_.end(), r) == stepRecognizers_.end())
             stepRecognizers_.push_back(r);
@@ -201,7 +204,7 @@ void UIEventDispatcher::endSteps() {
     stepRecognizers_.clear();
     for (auto& r : recognizers)
         r->endSteps();
-    UIGestureRecognizerArena::removeParticipants(recognizers);
+    arena_->removeParticipants(recognizers);
 }
 
 void UIEventDispatcher::armStepTimer() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 class UIGestureRecognizer;
+class UIGestureRecognizerArena;
 
 // The one way input enters a view tree. Hosts feed it window points (in points):
 //   mouse button / finger  -> touchBegan / touchMoved / touchEnded (a click is a tap,
@@ -18,7 +19,8 @@ class UIGestureRecognizer;
 //   Shift + wheel          -> rotation steps (kWheelRotation radians per notch)
 //   touchpad multigesture  -> pinch and rotation steps together
 // Touches go first to the gesture recognizers of the hit view and its ancestors, then to the
-// hit view; a recognized gesture cancels the view's touches. Main thread only.
+// hit view; a recognized gesture cancels the view's touches. Each dispatcher judges its
+// gestures in an arena of its own. Main thread only.
 class UIEventDispatcher {
 public:
     static constexpr CGFloat kWheelPinchFactor = 1.1;
@@ -29,6 +31,9 @@ public:
     static constexpr double kStepQuietSeconds = 0.3;
 
     explicit UIEventDispatcher(std::weak_ptr<UIView> root = {});
+    ~UIEventDispatcher();
+    UIEventDispatcher(const UIEventDispatcher&) = delete;
+    UIEventDispatcher& operator=(const UIEventDispatcher&) = delete;
     void setRoot(std::weak_ptr<UIView> root) { root_ = std::move(root); }
 
     void touchBegan(int64_t touchId, CGPoint windowPoint, int tapCount = 1);
@@ -62,6 +67,7 @@ private:
     static double now();
 
     std::weak_ptr<UIView> root_;
+    std::shared_ptr<UIGestureRecognizerArena> arena_;
     std::map<int64_t, std::shared_ptr<UITouch>> touches_;
     std::shared_ptr<UIView> hitView_;
     Recognizers recognizers_;

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 UIGestureRecognizer::~UIGestureRecognizer() {
-    UIGestureRecognizerArena::forget(*this);
+    tellArena(&UIGestureRecognizerArena::forget);
 }
 
 void UIGestureRecognizer::addTarget(const Id& target, Action action, const std::string& selector) {
@@ -106,14 +106,14 @@ bool UIGestureRecognizer::isFinished() const {
 void UIGestureRecognizer::resetIfFinished() {
     if (!touches_.empty() || !isFinished()) return;
     state_ = UIGestureRecognizerState::Possible;
-    UIGestureRecognizerArena::stateChanged(*this);
+    tellArena(&UIGestureRecognizerArena::stateChanged);
     reset();
 }
 
 void UIGestureRecognizer::fail() {
     if (state_ != UIGestureRecognizerState::Possible) return;
     state_ = UIGestureRecognizerState::Failed;
-    UIGestureRecognizerArena::stateChanged(*this);
+    tellArena(&UIGestureRecognizerArena::stateChanged);
 }
 
 bool UIGestureRecognizer::setState(UIGestureRecognizerState state) {
@@ -121,20 +121,30 @@ bool UIGestureRecognizer::setState(UIGestureRecognizerState state) {
         state == UIGestureRecognizerState::Began ||
         (state == UIGestureRecognizerState::Ended && state_ == UIGestureRecognizerState::Possible);
     if (starting) {
-        if (!UIGestureRecognizerArena::mayBegin(*this)) {
+        if (!mayBegin()) {
             fail();
             return false;
         }
         state_ = state;
-        UIGestureRecognizerArena::stateChanged(*this);
-        UIGestureRecognizerArena::didBegin(*this);
+        tellArena(&UIGestureRecognizerArena::stateChanged);
+        tellArena(&UIGestureRecognizerArena::didBegin);
     } else {
         state_ = state;
-        UIGestureRecognizerArena::stateChanged(*this);
+        tellArena(&UIGestureRecognizerArena::stateChanged);
     }
     if (state != UIGestureRecognizerState::Failed && state != UIGestureRecognizerState::Possible)
         sendActions();
     return true;
+}
+
+bool UIGestureRecognizer::mayBegin() {
+    if (auto mine = delegate(); mine && !mine->gestureRecognizerShouldBegin(*this)) return false;
+    auto arena = arena_.lock();
+    return !arena || arena->mayBegin(*this);
+}
+
+void UIGestureRecognizer::tellArena(void (UIGestureRecognizerArena::*change)(UIGestureRecognizer&)) {
+    if (auto arena = arena_.lock()) ((*arena).*change)(*this);
 }
 
 void UIGestureRecognizer::sendActions() {

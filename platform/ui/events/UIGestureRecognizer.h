@@ -13,6 +13,7 @@
 
 class UIView;
 class UIGestureRecognizer;
+class UIGestureRecognizerArena;
 
 // Raw values as the platform numbers them.
 enum class UIGestureRecognizerState : int {
@@ -100,6 +101,9 @@ public:
     }
     // Called by UIView::addGestureRecognizer.
     void attachToView(std::weak_ptr<UIView> view);
+    // Called by the arena of the input this recognizer watches: it decides from now on whether
+    // this recognizer may begin beside the gestures already running.
+    void judgeIn(std::weak_ptr<UIGestureRecognizerArena> arena) { arena_ = std::move(arena); }
     // Ends in Failed unless already finished.
     void fail();
 
@@ -121,6 +125,9 @@ protected:
 private:
     void sendActions();
     bool isFinished() const;
+    // The delegate and the running gestures allow a start.
+    bool mayBegin();
+    void tellArena(void (UIGestureRecognizerArena::*change)(UIGestureRecognizer&));
 
     std::vector<UITargetAction> targets_;
     UIGestureRecognizerState state_ = UIGestureRecognizerState::Possible;
@@ -128,6 +135,7 @@ private:
     bool cancelsTouchesInView_ = true;
     std::weak_ptr<UIView> view_;
     std::weak_ptr<UIGestureRecognizerDelegate> delegate_;
+    std::weak_ptr<UIGestureRecognizerArena> arena_;
     UITouchSet touches_;
     CGPoint stepLocation_;
 };

@@ -4,50 +4,34 @@
 
 #include <algorithm>
 
-namespace {
-
-struct Arena {
-    std::vector<std::weak_ptr<UIGestureRecognizer>> participants;
-    std::vector<UIGestureRecognizer*> running;
-};
-
-Arena& arena() {
-    static Arena a;
-    return a;
-}
-
-} // namespace
-
 void UIGestureRecognizerArena::addParticipants(
     const std::vector<std::shared_ptr<UIGestureRecognizer>>& recognizers) {
-    auto& list = arena().participants;
-    std::erase_if(list, [](auto& weak) { return weak.expired(); });
+    std::erase_if(participants_, [](auto& weak) { return weak.expired(); });
     for (auto& recognizer : recognizers) {
+        recognizer->judgeIn(weak_from_this());
         auto same = [&](auto& weak) { return weak.lock() == recognizer; };
-        if (std::none_of(list.begin(), list.end(), same)) list.push_back(recognizer);
+        if (std::none_of(participants_.begin(), participants_.end(), same))
+            participants_.push_back(recognizer);
     }
 }
 
 void UIGestureRecognizerArena::removeParticipants(
     const std::vector<std::shared_ptr<UIGestureRecognizer>>& recognizers) {
-    std::erase_if(arena().participants, [&](auto& weak) {
+    std::erase_if(participants_, [&](auto& weak) {
         auto strong = weak.lock();
         return !strong || std::find(recognizers.begin(), recognizers.end(), strong) != recognizers.end();
     });
 }
 
-bool UIGestureRecognizerArena::mayBegin(UIGestureRecognizer& recognizer) {
-    if (auto delegate = recognizer.delegate();
-        delegate && !delegate->gestureRecognizerShouldBegin(recognizer))
-        return false;
-    for (UIGestureRecognizer* other : arena().running)
+bool UIGestureRecognizerArena::mayBegin(UIGestureRecognizer& recognizer) const {
+    for (UIGestureRecognizer* other : running_)
         if (other != &recognizer && !recognizer.canRecognizeSimultaneouslyWith(*other)) return false;
     return true;
 }
 
 void UIGestureRecognizerArena::didBegin(UIGestureRecognizer& recognizer) {
     std::vector<std::shared_ptr<UIGestureRecognizer>> losers;
-    for (auto& weak : arena().participants) {
+    for (auto& weak : participants_) {
         auto other = weak.lock();
         if (!other || other.get() == &recognizer) continue;
         if (other->state() == UIGestureRecognizerState::Possible &&
@@ -59,11 +43,10 @@ void UIGestureRecognizerArena::didBegin(UIGestureRecognizer& recognizer) {
 }
 
 void UIGestureRecognizerArena::stateChanged(UIGestureRecognizer& recognizer) {
-    auto& running = arena().running;
-    std::erase(running, &recognizer);
-    if (recognizer.isActive()) running.push_back(&recognizer);
+    std::erase(running_, &recognizer);
+    if (recognizer.isActive()) running_.push_back(&recognizer);
 }
 
 void UIGestureRecognizerArena::forget(UIGestureRecognizer& recognizer) {
-    std::erase(arena().running, &recognizer);
+    std::erase(running_, &recognizer);
 }

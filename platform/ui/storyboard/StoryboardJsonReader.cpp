@@ -1,5 +1,6 @@
 #include "platform/ui/storyboard/StoryboardJsonReader.h"
 
+#include "platform/foundation/JsonReader.h"
 #include "platform/ui/storyboard/StoryboardJsonLocator.h"
 #include "platform/ui/storyboard/StoryboardJsonValues.h"
 #include "platform/ui/storyboard/StoryboardRegistry.h"
@@ -223,32 +224,13 @@ StoryboardDocument readDocument(const json& root, const std::string& fileName) {
     return document;
 }
 
-// Line and column (from 1) of a byte offset, for parser messages.
-std::pair<std::size_t, std::size_t> lineAndColumn(std::string_view text, std::size_t offset) {
-    TextPosition position = StoryboardJsonLocator::positionOf(text, offset);
-    return {position.line, position.column};
-}
-
-// The parser's own words without its prefix ("[json.exception...] parse error at ...: ").
-std::string parserDetail(const std::string& what) {
-    auto colon = what.find(": ");
-    return colon == std::string::npos ? what : what.substr(colon + 2);
-}
-
 } // namespace
 
 StoryboardReadResult StoryboardJsonReader::read(std::string_view text, const std::string& fileName) {
-    json root;
+    const auto root = parseJson(text, fileName);
+    if (!root) return {std::nullopt, root.error().localizedDescription};
     try {
-        root = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& error) {
-        // byte is one past the offending character.
-        auto [line, column] = lineAndColumn(text, error.byte > 0 ? error.byte - 1 : 0);
-        return {std::nullopt, fileName + ":" + std::to_string(line) + ":" + std::to_string(column) +
-                                  ": malformed JSON: " + parserDetail(error.what())};
-    }
-    try {
-        return {readDocument(root, fileName), ""};
+        return {readDocument(*root, fileName), ""};
     } catch (const StoryboardProblem& problem) {
         return {std::nullopt, problem.describe(fileName, text)};
     }

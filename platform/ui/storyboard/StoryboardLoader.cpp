@@ -1,15 +1,14 @@
 #include "platform/ui/storyboard/StoryboardLoader.h"
 
+#include "platform/foundation/RegularFile.h"
 #include "platform/ui/storyboard/StoryboardJsonReader.h"
 #include "platform/ui/storyboard/StoryboardValidator.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 // Far above any real storyboard; keeps a wrong path from reading a huge file.
-constexpr std::uintmax_t kMaximumFileSize = 16 * 1024 * 1024;
+constexpr size_t kMaximumFileSize = 16 * 1024 * 1024;
 } // namespace
 
 StoryboardLoadResult StoryboardLoader::loadText(std::string_view text, const std::string& fileName) {
@@ -22,13 +21,7 @@ StoryboardLoadResult StoryboardLoader::loadText(std::string_view text, const std
 
 StoryboardLoadResult StoryboardLoader::loadFile(const std::string& path) {
     std::string fileName = std::filesystem::path(path).filename().string();
-    std::error_code error;
-    auto size = std::filesystem::file_size(path, error);
-    if (error) return {nullptr, fileName + ": cannot be read (" + error.message() + ")"};
-    if (size > kMaximumFileSize) return {nullptr, fileName + ": too large for a storyboard"};
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!file) return {nullptr, fileName + ": cannot be read"};
-    return loadText(text.str(), fileName);
+    auto bytes = readRegularFile(path, kMaximumFileSize);
+    if (!bytes) return {nullptr, fileName + ": cannot be read (" + bytes.error().localizedDescription + ")"};
+    return loadText(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), fileName);
 }

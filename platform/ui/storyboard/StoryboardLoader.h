@@ -38,8 +38,8 @@
 // UIView, UILabel, UIImageView, UIButton, UISlider, UICollectionView, or one of the
 // application's. Each type reads its own keys and those of the class it inherits from.
 // "frame": [x, y, width, height] in points of the 390 x 844 screen (required below the root).
-// Every scene's view fills the whole screen; the navigation bar, when shown, covers its top 91
-// points (47 of status area and 44 of bar), so lay content out below it.
+// Every scene's view fills the whole screen; the navigation bar, when shown, covers its top 44
+// points, so lay content out below it.
 // Any view (UIView's keys): "frame", "autoresizing" (flexibleLeftMargin, flexibleWidth,
 // flexibleRightMargin, flexibleTopMargin, flexibleHeight, flexibleBottomMargin),
 // "backgroundColor", "cornerRadius", "clipsToBounds", "hidden", "alpha" (0...1),

@@ -1,6 +1,7 @@
 #include "platform/ui/views/FontRegistry.h"
 
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/RegularFile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,6 +23,8 @@ struct Registry {
     bool bundleTried = false;
 };
 
+// One per process: fontconfig's application fonts and Pango's font map belong to the process,
+// so every application draws with the same registered fonts.
 Registry& registry() {
     static Registry r;
     return r;
@@ -125,7 +128,8 @@ bool FontRegistry::registerFontFile(const std::string& path) {
     auto& r = registry();
     const std::string absolute = std::filesystem::absolute(path).lexically_normal().string();
     if (std::find(r.files.begin(), r.files.end(), absolute) != r.files.end()) return true;
-    if (!addToConfig(activeConfig(), absolute)) return false;
+    // Fontconfig would wait for ever on a FIFO in place of the font.
+    if (!RegularFile::open(absolute) || !addToConfig(activeConfig(), absolute)) return false;
     r.files.push_back(absolute);
     fontsChanged();
     return true;

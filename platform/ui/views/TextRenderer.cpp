@@ -4,26 +4,8 @@
 
 #include <cmath>
 #include <pango/pangocairo.h>
-#include <unordered_map>
 
 namespace {
-
-constexpr size_t kMaxCachedLayouts = 512;
-
-struct LayoutCache {
-    std::unordered_map<std::string, PangoLayout*> layouts;
-    ~LayoutCache() { clear(); }
-    void clear() {
-        for (auto& [key, layout] : layouts)
-            g_object_unref(layout);
-        layouts.clear();
-    }
-};
-
-LayoutCache& cache() {
-    static LayoutCache c;
-    return c;
-}
 
 PangoAlignment pangoAlignment(NSTextAlignment alignment) {
     switch (alignment) {
@@ -60,23 +42,39 @@ PangoLayout* makeLayout(const std::string& text, const TextStyle& style, CGFloat
     return layout;
 }
 
-PangoLayout* cachedLayout(const std::string& text, const TextStyle& style, CGFloat width, CGFloat height) {
-    auto& c = cache();
+} // namespace
+
+TextRenderer::~TextRenderer() {
+    clear();
+}
+
+TextRenderer& TextRenderer::shared() {
+    static TextRenderer renderer;
+    return renderer;
+}
+
+void TextRenderer::clear() {
+    for (auto& [key, layout] : layouts_)
+        g_object_unref(layout);
+    layouts_.clear();
+}
+
+PangoLayout* TextRenderer::cachedLayout(const std::string& text, const TextStyle& style, CGFloat width,
+                                        CGFloat height) {
     std::string key = style.font->cacheKey();
     key += '|' + std::to_string(pangoUnits(width)) + '|' +
            std::to_string(style.numberOfLines > 0 ? 0 : pangoUnits(height)) + '|' +
            std::to_string(int(style.alignment)) + '|' + std::to_string(style.numberOfLines) + '|' + text;
-    if (auto it = c.layouts.find(key); it != c.layouts.end()) return it->second;
-    if (c.layouts.size() >= kMaxCachedLayouts) c.clear();
+    if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
+    if (layouts_.size() >= kMaxCachedLayouts) clear();
     PangoLayout* layout = makeLayout(text, style, width, height);
-    c.layouts.emplace(std::move(key), layout);
+    layouts_.emplace(std::move(key), layout);
     return layout;
 }
 
-} // namespace
-
 CGSize TextRenderer::measure(const std::string& text, const TextStyle& style, CGFloat maxWidth) {
     if (!style.font || text.empty()) return CGSizeZero;
+    std::lock_guard lock(mutex_);
     PangoLayout* layout = cachedLayout(text, style, maxWidth, 0);
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
@@ -85,6 +83,7 @@ CGSize TextRenderer::measure(const std::string& text, const TextStyle& style, CG
 
 void TextRenderer::draw(cairo_t* cr, const std::string& text, const TextStyle& style, const CGRect& rect) {
     if (!style.font || text.empty() || rect.size.width <= 0) return;
+    std::lock_guard lock(mutex_);
     PangoLayout* layout = cachedLayout(text, style, rect.size.width, rect.size.height);
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
@@ -96,10 +95,7 @@ void TextRenderer::draw(cairo_t* cr, const std::string& text, const TextStyle& s
     cairo_restore(cr);
 }
 
-void TextRenderer::clearCache() {
-    cache().clear();
-}
-
 size_t TextRenderer::cachedLayoutCount() {
-    return cache().layouts.size();
+    std::lock_guard lock(mutex_);
+    return layouts_.size();
 }

@@ -29,5 +29,5 @@ CGSize UIImageView::sizeThatFits(CGSize /*size*/) const {
 void UIImageView::drawContent(cairo_t* cr, const CGRect& bounds) {
     if (!image_ || !image_->CGImage()) return;
     const CGRect rect = UIViewDrawing::placeContent(image_->size(), bounds, contentMode());
-    UIImageViewSurfaceCache::drawImage(cr, *image_, rect);
+    UIImageViewSurfaceCache::shared().drawImage(cr, *image_, rect);
 }

@@ -8,61 +8,6 @@
 
 namespace {
 
-struct Entry {
-    const CGImage* key;
-    std::weak_ptr<const CGImage> image;
-    int kind; // 0..7: scaled and turned upright from that orientation; -1 - k: stored pixels halved k times
-    int width, height;
-    cairo_surface_t* surface;
-    size_t bytes;
-};
-
-struct Cache {
-    std::list<Entry> entries; // most recent first
-    size_t bytes = 0;
-    size_t budget = 160u << 20;
-
-    ~Cache() { clear(); }
-    void clear() {
-        for (auto& e : entries)
-            cairo_surface_destroy(e.surface);
-        entries.clear();
-        bytes = 0;
-    }
-    cairo_surface_t* find(const CGImageRef& image, int kind, int width, int height) {
-        for (auto it = entries.begin(); it != entries.end(); ++it) {
-            if (it->key != image.get() || it->kind != kind || it->width != width || it->height != height)
-                continue;
-            if (it->image.lock() != image) { // the address was reused by another image
-                drop(it);
-                return nullptr;
-            }
-            entries.splice(entries.begin(), entries, it);
-            return it->surface;
-        }
-        return nullptr;
-    }
-    void drop(std::list<Entry>::iterator it) {
-        bytes -= it->bytes;
-        cairo_surface_destroy(it->surface);
-        entries.erase(it);
-    }
-    // Takes a reference of its own; a surface too big to share the budget is not kept.
-    void insert(const CGImageRef& image, int kind, int width, int height, cairo_surface_t* surface) {
-        const size_t size = size_t(cairo_image_surface_get_stride(surface)) * size_t(height);
-        if (size > budget / 4) return;
-        entries.push_front({image.get(), image, kind, width, height, cairo_surface_reference(surface), size});
-        bytes += size;
-        while (bytes > budget && entries.size() > 1)
-            drop(std::prev(entries.end()));
-    }
-};
-
-Cache& cache() {
-    static Cache c;
-    return c;
-}
-
 // Turns one row of a supported layout into premultiplied BGRA.
 void convertRow(const uint8_t* in, uint8_t* out, size_t width, CGPixelLayout layout) {
     switch (layout) {
@@ -183,20 +128,6 @@ cairo_surface_t* halve(cairo_surface_t* source) {
     return surface;
 }
 
-// The stored pixels halved `level` times (a new reference), made from the level above.
-// Downscaling from the nearest level keeps the good filter's work small.
-cairo_surface_t* levelSurface(const CGImageRef& image, int level) {
-    if (level == 0) return UIImageViewSurfaceCache::sourceSurface(image);
-    const int w = std::max(1, int(image->width()) >> level), h = std::max(1, int(image->height()) >> level);
-    if (cairo_surface_t* found = cache().find(image, -1 - level, w, h)) return cairo_surface_reference(found);
-    cairo_surface_t* above = levelSurface(image, level - 1);
-    if (!above) return nullptr;
-    cairo_surface_t* surface = halve(above);
-    cairo_surface_destroy(above);
-    cache().insert(image, -1 - level, w, h, surface);
-    return surface;
-}
-
 // The deepest level still at least as large as the target (in stored orientation).
 int levelFor(const CGImage& image, double storedW, double storedH) {
     int level = 0;
@@ -235,18 +166,79 @@ cairo_matrix_t userToSurface(const CGRect& rect, double w, double h, const cairo
 
 } // namespace
 
+UIImageViewSurfaceCache::~UIImageViewSurfaceCache() {
+    for (auto& entry : entries_)
+        cairo_surface_destroy(entry.surface);
+}
+
+UIImageViewSurfaceCache& UIImageViewSurfaceCache::shared() {
+    static UIImageViewSurfaceCache cache;
+    return cache;
+}
+
+cairo_surface_t* UIImageViewSurfaceCache::find(const CGImageRef& image, int kind, int width, int height) {
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        if (it->key != image.get() || it->kind != kind || it->width != width || it->height != height)
+            continue;
+        if (it->image.lock() != image) { // the address was reused by another image
+            drop(it);
+            return nullptr;
+        }
+        entries_.splice(entries_.begin(), entries_, it);
+        return it->surface;
+    }
+    return nullptr;
+}
+
+void UIImageViewSurfaceCache::drop(std::list<Entry>::iterator entry) {
+    bytes_ -= entry->bytes;
+    cairo_surface_destroy(entry->surface);
+    entries_.erase(entry);
+}
+
+// Takes a reference of its own; a surface too big to share the budget is not kept.
+void UIImageViewSurfaceCache::insert(const CGImageRef& image, int kind, int width, int height,
+                                     cairo_surface_t* surface) {
+    const size_t size = size_t(cairo_image_surface_get_stride(surface)) * size_t(height);
+    if (size > budget_ / 4) return;
+    entries_.push_front({image.get(), image, kind, width, height, cairo_surface_reference(surface), size});
+    bytes_ += size;
+    while (bytes_ > budget_ && entries_.size() > 1)
+        drop(std::prev(entries_.end()));
+}
+
 cairo_surface_t* UIImageViewSurfaceCache::sourceSurface(const CGImageRef& image) {
+    std::lock_guard lock(mutex_);
+    return sourceSurfaceLocked(image);
+}
+
+cairo_surface_t* UIImageViewSurfaceCache::sourceSurfaceLocked(const CGImageRef& image) {
     if (!image || image->width() == 0 || image->height() == 0) return nullptr;
     const int w = int(image->width()), h = int(image->height());
-    if (cairo_surface_t* found = cache().find(image, -1, w, h)) return cairo_surface_reference(found);
+    if (cairo_surface_t* found = find(image, -1, w, h)) return cairo_surface_reference(found);
     cairo_surface_t* surface = convertImage(*image);
-    if (surface) cache().insert(image, -1, w, h, surface);
+    if (surface) insert(image, -1, w, h, surface);
+    return surface;
+}
+
+// The stored pixels halved `level` times (a new reference), made from the level above.
+// Downscaling from the nearest level keeps the good filter's work small.
+cairo_surface_t* UIImageViewSurfaceCache::levelSurface(const CGImageRef& image, int level) {
+    if (level == 0) return sourceSurfaceLocked(image);
+    const int w = std::max(1, int(image->width()) >> level), h = std::max(1, int(image->height()) >> level);
+    if (cairo_surface_t* found = find(image, -1 - level, w, h)) return cairo_surface_reference(found);
+    cairo_surface_t* above = levelSurface(image, level - 1);
+    if (!above) return nullptr;
+    cairo_surface_t* surface = halve(above);
+    cairo_surface_destroy(above);
+    insert(image, -1 - level, w, h, surface);
     return surface;
 }
 
 void UIImageViewSurfaceCache::drawImage(cairo_t* cr, const UIImage& image, const CGRect& rect) {
     const CGImageRef cg = image.CGImage();
     if (!cg || rect.size.width == 0 || rect.size.height == 0) return;
+    std::lock_guard lock(mutex_);
     cairo_matrix_t ctm;
     cairo_get_matrix(cr, &ctm);
     const double deviceW = std::abs(rect.size.width) * std::hypot(ctm.xx, ctm.yx);
@@ -256,7 +248,7 @@ void UIImageViewSurfaceCache::drawImage(cairo_t* cr, const UIImage& image, const
               targetH = std::max(1, int(std::lround(deviceH)));
     if (targetW >= shown.width && targetH >= shown.height) {
         // Enlarging: bilinear from the stored pixels is as good as it gets.
-        cairo_surface_t* source = sourceSurface(cg);
+        cairo_surface_t* source = sourceSurfaceLocked(cg);
         if (!source) return;
         const cairo_matrix_t turn = orientationMatrix(image.imageOrientation(), shown.width, shown.height);
         paintInto(cr, source, userToSurface(rect, shown.width, shown.height, &turn), rect,
@@ -265,7 +257,7 @@ void UIImageViewSurfaceCache::drawImage(cairo_t* cr, const UIImage& image, const
         return;
     }
     const int orientation = int(image.imageOrientation());
-    cairo_surface_t* scaled = cache().find(cg, orientation, targetW, targetH);
+    cairo_surface_t* scaled = find(cg, orientation, targetW, targetH);
     if (scaled) {
         cairo_surface_reference(scaled);
     } else {
@@ -275,7 +267,7 @@ void UIImageViewSurfaceCache::drawImage(cairo_t* cr, const UIImage& image, const
         if (!level) return;
         scaled = makeScaled(level, image.imageOrientation(), targetW, targetH);
         cairo_surface_destroy(level);
-        cache().insert(cg, orientation, targetW, targetH, scaled);
+        insert(cg, orientation, targetW, targetH, scaled);
     }
     const bool axisAligned = ctm.yx == 0 && ctm.xy == 0;
     paintInto(cr, scaled, userToSurface(rect, targetW, targetH, nullptr), rect,
@@ -283,17 +275,10 @@ void UIImageViewSurfaceCache::drawImage(cairo_t* cr, const UIImage& image, const
     cairo_surface_destroy(scaled);
 }
 
-void UIImageViewSurfaceCache::clear() {
-    cache().clear();
-}
-
 size_t UIImageViewSurfaceCache::scaledSurfaceCount() {
+    std::lock_guard lock(mutex_);
     size_t count = 0;
-    for (auto& e : cache().entries)
+    for (auto& e : entries_)
         count += e.kind >= 0 ? 1 : 0;
     return count;
-}
-
-void UIImageViewSurfaceCache::setBudgetBytes(size_t bytes) {
-    cache().budget = bytes;
 }

@@ -35,10 +35,10 @@ void UILabel::setNumberOfLines(int lines) {
 }
 
 CGSize UILabel::sizeThatFits(CGSize size) const {
-    return TextRenderer::measure(text_, {font_.get(), textColor_, textAlignment_, numberOfLines_},
-                                 numberOfLines_ == 1 ? 0 : size.width);
+    return TextRenderer::shared().measure(text_, {font_.get(), textColor_, textAlignment_, numberOfLines_},
+                                          numberOfLines_ == 1 ? 0 : size.width);
 }
 
 void UILabel::drawContent(cairo_t* cr, const CGRect& bounds) {
-    TextRenderer::draw(cr, text_, {font_.get(), textColor_, textAlignment_, numberOfLines_}, bounds);
+    TextRenderer::shared().draw(cr, text_, {font_.get(), textColor_, textAlignment_, numberOfLines_}, bounds);
 }

@@ -10,11 +10,6 @@
 
 namespace {
 
-std::function<void()>& redrawHandler() {
-    static std::function<void()> handler;
-    return handler;
-}
-
 CGAffineTransform boundsToSuperview(const UIViewAnimatableValues& v) {
     const CGFloat midX = CGRectGetMidX(v.bounds), midY = CGRectGetMidY(v.bounds);
     auto t = CGAffineTransformConcat(CGAffineTransformMakeTranslation(-midX, -midY), v.transform);
@@ -349,17 +344,11 @@ bool UIView::pointInside(CGPoint point, const UIEvent* /*event*/) const {
 
 // MARK: Drawing
 
-void UIView::setRedrawRequestHandler(std::function<void()> handler) {
-    redrawHandler() = std::move(handler);
-}
-
 void UIView::setNeedsDisplay() {
-    auto& handler = redrawHandler();
-    if (!handler) return;
-    const UIView* root = this;
+    UIView* root = this;
     while (auto parent = root->superview_.lock())
         root = parent.get();
-    if (root->isWindow()) handler();
+    root->treeNeedsDisplay();
 }
 
 void UIView::drawContent(cairo_t* /*cr*/, const CGRect& /*bounds*/) {}
@@ -390,6 +379,7 @@ void UIView::renderSubtree(cairo_t* cr, bool asRoot) {
     renderOwnLayer(cr, values);
     for (auto& subview : subviews_)
         subview->renderSubtree(cr, false);
+    drawOverSubviews(cr, values.bounds);
     if (group) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, values.alpha);

@@ -144,11 +144,13 @@ public:
     virtual std::shared_ptr<UIView> hitTest(CGPoint point, const UIEvent* event);
     virtual bool pointInside(CGPoint point, const UIEvent* event) const;
 
-    // Drawing. Any change that shows calls setNeedsDisplay, which asks the host for a redraw.
+    // Drawing. Any change that shows calls setNeedsDisplay, which tells the root of the tree
+    // (treeNeedsDisplay); a window passes it on to the host that shows it.
     void setNeedsDisplay();
-    static void setRedrawRequestHandler(std::function<void()> handler);
     // Subclasses draw their content here, in bounds space, over the background.
     virtual void drawContent(cairo_t* cr, const CGRect& bounds);
+    // Subclasses draw over their subviews here (a pressed control's shade), in bounds space.
+    virtual void drawOverSubviews(cairo_t* /*cr*/, const CGRect& /*bounds*/) {}
     // This view and its subtree in its own bounds space (not at its frame), through cr's
     // current matrix. Hosts draw the window with it.
     void renderInCairo(cairo_t* cr);
@@ -189,6 +191,8 @@ public:
 protected:
     // For subclasses whose look depends on their size.
     virtual void boundsSizeDidChange(CGSize /*oldSize*/) {}
+    // Called on the root of a tree in which something that shows changed.
+    virtual void treeNeedsDisplay() {}
 
 private:
     void setModelCenter(CGPoint center);

@@ -43,6 +43,8 @@ struct AnimatorState {
     uint64_t nextGroup = 1;
 };
 
+// One per process, as on the platform: animation blocks and setAnimationsEnabled are
+// class-wide, and running animations tick on the one main queue.
 AnimatorState& state() {
     static AnimatorState s;
     return s;

@@ -45,7 +45,7 @@ TEST_F(AVCaptureDeviceTest, RequestAsksOnlyWhenUndecidedAndRemembers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kept) * 10 + c.answer);
         ASSERT_EQ(PrivacyStore::forCurrentUser().setStatus(PrivacyService::Camera, c.kept), std::nullopt);
-        SystemPrompt::setAutomaticAnswerForTesting(c.answer);
+        prompt().answerAutomatically(c.answer);
         EXPECT_EQ(request(), c.granted);
         EXPECT_FALSE(answeredOnMain_);
         EXPECT_EQ(PrivacyStore::forCurrentUser().status(PrivacyService::Camera), c.keptAfter);
@@ -54,7 +54,7 @@ TEST_F(AVCaptureDeviceTest, RequestAsksOnlyWhenUndecidedAndRemembers) {
 }
 
 TEST_F(AVCaptureDeviceTest, OtherMediaTypesAreRestricted) {
-    SystemPrompt::setAutomaticAnswerForTesting(true);
+    prompt().answerAutomatically(true);
     EXPECT_EQ(AVCaptureDevice::authorizationStatusForMediaType("soun"), AVAuthorizationStatus::Restricted);
     EXPECT_EQ(request("soun"), false);
     EXPECT_EQ(PrivacyStore::forCurrentUser().status(PrivacyService::Camera), Status::NotDetermined);

@@ -1,7 +1,11 @@
 #include "platform/foundation/FileManager.h"
 
 #include "TempFolder.h"
+#include "platform/foundation/RegularFile.h"
+#include "tests/support/Fifo.h"
 
+#include <cerrno>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -54,17 +58,73 @@ TEST_F(FileManagerTest, FailedAtomicWriteReportsAndLeavesNothing) {
     }
 }
 
-TEST_F(FileManagerTest, FirstUnusedPathSkipsTakenNamesInOrder) {
-    const std::string stem = temp.path("pic");
-    EXPECT_EQ(files.firstUnusedPath(stem, ".jpg", "_"), stem + ".jpg");
-    for (const char* taken : {"pic.jpg", "pic_1.jpg", "pic_3.jpg", "pic-2.png"})
-        ASSERT_FALSE(files.writeFileAtomically(temp.path(taken), bytesOf("x")));
-    EXPECT_EQ(files.firstUnusedPath(stem, ".jpg", "_"), stem + "_2.jpg");
-    EXPECT_EQ(files.firstUnusedPath(stem, ".png", "-", 2), stem + ".png");
-    ASSERT_FALSE(files.writeFileAtomically(temp.path("pic.png"), bytesOf("x")));
-    EXPECT_EQ(files.firstUnusedPath(stem, ".png", "-", 2), stem + "-3.png");
+TEST_F(FileManagerTest, NewFilesTakeTheFirstFreeNameAndNeverReplaceOne) {
+    for (const char* taken : {"pic.jpg", "pic_001.jpg", "pic_003.jpg", "pic-002.png"})
+        temp.write(taken, "earlier");
+    struct Case {
+        NumberedFileName names;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{temp.path("pic"), ".jpg"}, "pic_002.jpg"},     {{temp.path("pic"), ".jpg"}, "pic_004.jpg"},
+        {{temp.path("pic"), ".png", "-", 2}, "pic.png"}, {{temp.path("pic"), ".png", "-", 2}, "pic-003.png"},
+        {{temp.path("new"), ".jpg"}, "new.jpg"},
+    };
+    for (const auto& c : cases) {
+        auto path = files.writeNewFile(c.names, bytesOf(c.expected));
+        ASSERT_TRUE(path) << path.error().localizedDescription;
+        EXPECT_EQ(*path, temp.path(c.expected));
+        EXPECT_EQ(temp.read(c.expected), c.expected);
+    }
+    for (const char* taken : {"pic.jpg", "pic_001.jpg", "pic_003.jpg", "pic-002.png"})
+        EXPECT_EQ(temp.read(taken), "earlier") << taken;
+    EXPECT_EQ(temp.entries().size(), 9u) << "no staged file is left behind";
+
+    auto failed = files.writeNewFile({temp.path("missing/pic"), ".jpg"}, bytesOf("x"));
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error().code, ENOENT);
+    EXPECT_NE(failed.error().localizedDescription.find("No such file or directory"), std::string::npos);
 }
 
+TEST_F(FileManagerTest, NumberedNamesKeepTheirTextOrder) {
+    const NumberedFileName names{"img_1704067200", ".jpg"};
+    EXPECT_EQ(names.at(0), "img_1704067200.jpg");
+    EXPECT_EQ(names.at(1), "img_1704067200_001.jpg");
+    EXPECT_EQ(names.at(12), "img_1704067200_012.jpg");
+    // Newer names sort after older ones, the plain name first.
+    for (int choice = 0; choice < 999; ++choice)
+        ASSERT_LT(names.at(choice), names.at(choice + 1)) << choice;
+}
+
+// Saves cut short by a kill leave a staged file behind; the next save into the folder removes
+// those older than a minute, and nothing else.
+TEST_F(FileManagerTest, StaleStagedFilesAreRemovedBeforeTheNextSave) {
+    struct Entry {
+        const char* name;
+        int ageSeconds;
+        bool removed;
+    };
+    const Entry entries[] = {
+        {".img_1.jpg.toonbooth-Ab12Cd", 3600, true}, {".defaults.json.toonbooth-x9Y8z7", 61, true},
+        {".img_2.jpg.toonbooth-Ef34Gh", 5, false},   // perhaps another copy's save in progress
+        {".img_3.jpg.Ab12Cd", 3600, false},          // not our pattern
+        {".toonbooth-Ab12Cd", 3600, false},          // no name before the marker
+        {"img_4.jpg.toonbooth-Ab12Cd", 3600, false}, // not hidden
+        {".img_5.jpg.toonbooth-Ab1", 3600, false},   {".img_6.jpg.toonbooth-Ab12C!", 3600, false},
+    };
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (const auto& entry : entries) {
+        temp.write(entry.name, "left behind");
+        std::filesystem::last_write_time(temp.path(entry.name), now - std::chrono::seconds(entry.ageSeconds));
+    }
+    std::filesystem::create_directory(temp.path(".old.toonbooth-Dir123"));
+    std::filesystem::last_write_time(temp.path(".old.toonbooth-Dir123"), now - std::chrono::hours(1));
+
+    ASSERT_FALSE(files.writeFileAtomically(temp.path("work.jpg"), bytesOf("new")));
+    for (const auto& entry : entries)
+        EXPECT_EQ(std::filesystem::exists(temp.path(entry.name)), !entry.removed) << entry.name;
+    EXPECT_TRUE(std::filesystem::is_directory(temp.path(".old.toonbooth-Dir123")));
+}
 TEST_F(FileManagerTest, ReadFileHonoursItsLimit) {
     temp.write("ten", "0123456789");
     EXPECT_EQ(files.readFile(temp.path("ten"), 10), bytesOf("0123456789"));
@@ -73,6 +133,21 @@ TEST_F(FileManagerTest, ReadFileHonoursItsLimit) {
     EXPECT_FALSE(files.readFile(temp.path(), 100)); // a folder
     ASSERT_EQ(::mkfifo(temp.path("pipe").c_str(), 0600), 0);
     EXPECT_FALSE(files.readFile(temp.path("pipe"), 100)) << "returns at once, without a writer";
+}
+
+TEST_F(FileManagerTest, ReadersRefuseAFifoInsteadOfWaitingForAWriter) {
+    const Fifo fifo(temp.path("settings.json"));
+    ASSERT_TRUE(fifo.made());
+    std::optional<std::vector<uint8_t>> read{std::vector<uint8_t>{}};
+    Result<RegularFile> opened = NSError{};
+    EXPECT_TRUE(fifo.endsWithoutAWriter([&] {
+        read = files.readFile(fifo.path(), 100);
+        opened = RegularFile::open(fifo.path());
+    }));
+    EXPECT_FALSE(read);
+    ASSERT_FALSE(opened);
+    EXPECT_NE(opened.error().localizedDescription.find("not a regular file"), std::string::npos)
+        << opened.error().localizedDescription;
 }
 
 TEST_F(FileManagerTest, CreateDirectoryMakesParentsOnlyWhenAsked) {

@@ -1,4 +1,5 @@
 #include "TempFolder.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/foundation/AppPaths.h"
 #include "platform/foundation/FileManager.h"
 
@@ -15,13 +16,15 @@ TEST(PathsTest, FoldersFollowXdgVariablesElseHome) {
         const char* expected; // below the temp folder
     };
     const Case cases[] = {
-        {"XDG_DATA_HOME", "$T/data", AppPaths::documents, "data/toonbooth/Documents"},
-        {"XDG_DATA_HOME", nullptr, AppPaths::documents, "home/.local/share/toonbooth/Documents"},
-        {"XDG_DATA_HOME", "relative/ignored", AppPaths::documents, "home/.local/share/toonbooth/Documents"},
+        {"XDG_DATA_HOME", "$T/data", AppPaths::documentsPath, "data/toonbooth/Documents"},
+        {"XDG_DATA_HOME", nullptr, AppPaths::documentsPath, "home/.local/share/toonbooth/Documents"},
+        {"XDG_DATA_HOME", "relative/ignored", AppPaths::documentsPath, "home/.local/share/toonbooth/Documents"},
         {"XDG_CONFIG_HOME", "$T/config", AppPaths::config, "config/toonbooth"},
         {"XDG_CONFIG_HOME", nullptr, AppPaths::config, "home/.config/toonbooth"},
         {"XDG_PICTURES_DIR", "$T/photos", AppPaths::pictures, "photos"},
         {"XDG_PICTURES_DIR", nullptr, AppPaths::pictures, "home/Pictures"},
+        {"XDG_CACHE_HOME", "$T/cache", AppPaths::cache, "cache"},
+        {"XDG_CACHE_HOME", nullptr, AppPaths::cache, "home/.cache"},
     };
     for (const auto& c : cases) {
         TempFolder temp;
@@ -70,11 +73,20 @@ TEST(PathsTest, CacheFollowsXdgCacheHomeElseHome) {
     EXPECT_EQ(AppPaths::cache(), temp.path("home/.cache"));
 }
 
+// The host reads the folders from the environment once; the Documents folder of the current
+// container is made when asked for.
 TEST(PathsTest, DocumentsIsCreatedOnDemandAndIsWhatTheFileManagerReports) {
     TempFolder temp;
     temp.setEnv("XDG_DATA_HOME", temp.path("deep/data").c_str());
+    temp.setEnv("XDG_CACHE_HOME", temp.path("cache").c_str());
+    auto container = AppContainer::fromEnvironment();
+    EXPECT_EQ(container->config(), AppPaths::config());
+    EXPECT_EQ(container->pictures(), AppPaths::pictures());
+    EXPECT_EQ(container->cache(), temp.path("cache"));
+    temp.setEnv("XDG_DATA_HOME", nullptr); // read once: later changes do not count
     std::string documents = temp.path("deep/data/toonbooth/Documents");
     ASSERT_FALSE(std::filesystem::exists(documents));
+    AppContainer::makeCurrent(container);
 
     auto urls = FileManager::defaultManager().URLsForDirectory(NSSearchPathDirectory::NSDocumentDirectory);
     ASSERT_FALSE(urls.empty());

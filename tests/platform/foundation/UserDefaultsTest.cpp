@@ -1,6 +1,8 @@
 #include "TempFolder.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/foundation/NSUserDefaults.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,31 +35,63 @@ TEST_F(UserDefaultsTest, ValuesSurviveAReloadWithTheirTypes) {
     EXPECT_FALSE(reloaded.objectForKey("never set"));
 }
 
-TEST_F(UserDefaultsTest, DamagedFileReadsAsEmptyAndIsKeptUntilAChange) {
-    for (const std::string& damaged :
-         std::vector<std::string>{"{\"showRate\": \"tr", "[1, 2]", "", std::string("\0\xff\x01", 3)}) {
+// A file we did not write reads as empty, is moved aside once for the user, and what is written
+// later holds only our values. The nested ones crashed every launch, or were rewritten hundreds
+// of times larger.
+TEST_F(UserDefaultsTest, DamagedFileReadsAsEmptyAndIsKeptAside) {
+    const auto nested = [](size_t depth) {
+        return "{\"showRate\": \"x\", \"deep\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
+    };
+    const std::vector<std::string> damagedFiles{
+        "{\"showRate\": \"tr",
+        "[1, 2]",
+        "",
+        std::string("\0\xff\x01", 3),
+        nested(50000),                                    // 100 KB
+        nested(10000),                                    // once rewritten as 200 MB
+        nested(9),                                        // deeper than settings ever are
+        "{\"x\": \"" + std::string(1 << 20, 'a') + "\"}", // larger than settings ever are
+        "{\"x\": 1e309}",
+    };
+    for (const std::string& damaged : damagedFiles) {
+        SCOPED_TRACE(damaged.substr(0, 40));
+        std::filesystem::remove(temp.path("config/defaults.json.damaged"));
         temp.write("config/defaults.json", damaged);
         NSUserDefaults defaults(file);
         EXPECT_FALSE(defaults.objectForKey("showRate"));
-        EXPECT_TRUE(defaults.synchronize());
-        EXPECT_EQ(temp.read("config/defaults.json"), damaged);
+        EXPECT_EQ(temp.read("config/defaults.json.damaged"), damaged);
+        EXPECT_FALSE(std::filesystem::exists(file));
 
         defaults.setObject("true", "showRate");
         EXPECT_EQ(nlohmann::json::parse(temp.read("config/defaults.json")),
                   nlohmann::json({{"showRate", "true"}}));
+        EXPECT_EQ(temp.read("config/defaults.json.damaged"), damaged) << "kept aside once, not rewritten";
     }
 }
 
-TEST_F(UserDefaultsTest, StandardDefaultsLiveInTheConfigFolder) {
-    temp.setEnv("XDG_CONFIG_HOME", temp.path("xdg").c_str());
+TEST_F(UserDefaultsTest, ValuesThatWouldOutgrowTheFileAreNotWritten) {
+    NSUserDefaults defaults(file);
+    defaults.setObject("true", "showRate");
+    defaults.setObject(std::string(1 << 20, 'a'), "huge");
+    EXPECT_FALSE(defaults.synchronize());
+    EXPECT_EQ(nlohmann::json::parse(temp.read("config/defaults.json")),
+              nlohmann::json({{"showRate", "true"}}));
+}
+
+// The standard defaults are those of the current container; another container has its own.
+TEST_F(UserDefaultsTest, StandardDefaultsLiveInTheCurrentContainersConfigFolder) {
+    auto container =
+        std::make_shared<AppContainer>(AppContainer::Folders{.config = temp.path("xdg/toonbooth")});
+    AppContainer::makeCurrent(container);
     auto& defaults = NSUserDefaults::standardUserDefaults();
-    defaults.resetForTesting("");
+    EXPECT_EQ(&defaults, &container->userDefaults());
     defaults.setObject("isFirstTime", "isFirstTime");
     EXPECT_TRUE(defaults.synchronize());
     EXPECT_EQ(nlohmann::json::parse(temp.read("xdg/toonbooth/defaults.json"))["isFirstTime"], "isFirstTime");
 
-    defaults.resetForTesting(file);
-    EXPECT_FALSE(defaults.objectForKey("isFirstTime"));
+    auto other = std::make_shared<AppContainer>(AppContainer::Folders{.config = temp.path("config")});
+    AppContainer::makeCurrent(other);
+    EXPECT_FALSE(NSUserDefaults::standardUserDefaults().objectForKey("isFirstTime"));
 }
 
 } // namespace

@@ -2,11 +2,16 @@
 
 #include "Bitmaps.h"
 #include "platform/graphics/UIImage.h"
+#include "tests/support/Fifo.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <turbojpeg.h>
+#include <unistd.h>
+#include <zlib.h>
 
 using bitmaps::Rgb;
 
@@ -194,6 +199,143 @@ TEST(ImageCodec, RejectsBrokenAndHugeInput) {
     }
     EXPECT_FALSE(ImageCodec::decodeFile("/nonexistent/picture.jpg"));
     EXPECT_FALSE(UIImage::imageWithContentsOfFile("/nonexistent/picture.jpg"));
+}
+
+TEST(ImageCodec, AFifoInPlaceOfAPictureIsNoImageAtOnce) {
+    const Fifo fifo(std::filesystem::temp_directory_path() /
+                    ("picture-" + std::to_string(::getpid()) + ".jpg"));
+    ASSERT_TRUE(fifo.made());
+    std::optional<ImageCodec::Decoded> decoded = ImageCodec::Decoded{};
+    EXPECT_TRUE(fifo.endsWithoutAWriter([&] { decoded = ImageCodec::decodeFile(fifo.path()); }));
+    EXPECT_FALSE(decoded);
+}
+
+std::vector<uint8_t> progressiveJpeg(const CGImage& image) {
+    tjhandle handle = tjInitCompress();
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    tjCompress2(handle, image.row(0), int(image.width()), int(image.bytesPerRow()), int(image.height()),
+                TJPF_XRGB, &out, &size, TJSAMP_420, 90, TJFLAG_PROGRESSIVE);
+    std::vector<uint8_t> jpeg(out, out + size);
+    tjFree(out);
+    tjDestroy(handle);
+    return jpeg;
+}
+
+// Every prefix of a file is what a cut download or an interrupted copy leaves.
+TEST(ImageCodec, JpegsWhoseDataEndsBeforeTheImageAreNoImage) {
+    const CGImageRef picture = colourful(64, 48);
+    const auto progressive = progressiveJpeg(*picture);
+    ASSERT_TRUE(ImageCodec::decode(progressive));
+    int accepted = 0;
+    for (size_t n = 2; n < progressive.size() - 2; ++n)
+        accepted += ImageCodec::decode({progressive.data(), n}) ? 1 : 0;
+    EXPECT_EQ(accepted, 0) << "cut prefixes of a progressive JPEG taken for pictures";
+
+    // A cut baseline file that ends with an end-of-image marker all the same.
+    const auto baseline = *ImageCodec::encodeJPEG(*picture, 90);
+    accepted = 0;
+    for (size_t n = 2; n < baseline.size() - 2; ++n) {
+        std::vector<uint8_t> cut(baseline.begin(), baseline.begin() + std::ptrdiff_t(n));
+        cut.insert(cut.end(), {0xFF, 0xD9});
+        accepted += ImageCodec::decode(cut) ? 1 : 0;
+    }
+    EXPECT_EQ(accepted, 0) << "cut baseline JPEGs ending in an end-of-image marker taken for pictures";
+
+    // Bytes between segments are only a warning, and the picture is all there.
+    auto padded = baseline;
+    const auto scan =
+        std::search(padded.begin(), padded.end(), std::begin({0xFF, 0xDA}), std::end({0xFF, 0xDA}));
+    padded.insert(scan, {0x00, 0x00});
+    const auto decoded = ImageCodec::decode(padded);
+    ASSERT_TRUE(decoded);
+    EXPECT_LE(maxDifference(*ImageCodec::decode(baseline)->image, *decoded->image), 0);
+}
+
+long peakResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A few hundred bytes claiming 10,000 x 10,000 pixels made a 400 MB bitmap before failing.
+TEST(ImageCodec, HeadersThatLieAboutTheirSizeAreRefusedBeforeAllocating) {
+    const auto jpeg = jpegClaiming(10000, 10000);
+    auto png = pngHeader(10000, 10000);
+    png.insert(png.end(), {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82});
+    ASSERT_LT(jpeg.size(), 1000u);
+    const long before = peakResidentKilobytes();
+    EXPECT_FALSE(ImageCodec::decode(jpeg));
+    EXPECT_FALSE(ImageCodec::decode(png));
+    EXPECT_LT(peakResidentKilobytes() - before, 64 * 1024) << "kilobytes";
+
+    // The flattest pictures our encoders write stay well above the bound.
+    const CGContextRef flat =
+        CGBitmapContextCreate(nullptr, 3000, 3000, 8, 0, CGColorSpaceCreateDeviceGray(), kCGImageAlphaNone);
+    const CGImageRef blank = CGBitmapContextCreateImage(flat);
+    EXPECT_TRUE(ImageCodec::decode(*ImageCodec::encodeJPEG(*blank, 100)));
+    EXPECT_TRUE(ImageCodec::decode(*ImageCodec::encodePNG(*blank)));
+}
+
+void putChunk(std::vector<uint8_t>& png, const char* type, const std::vector<uint8_t>& data) {
+    std::vector<uint8_t> chunk(type, type + 4);
+    chunk.insert(chunk.end(), data.begin(), data.end());
+    putBigEndian(png, uint32_t(data.size()));
+    png.insert(png.end(), chunk.begin(), chunk.end());
+    putBigEndian(png, crc32(chunk.data(), chunk.size()));
+}
+
+// Two opaque pixels whose colour samples are all value, in 16 bits, as tools other than ours
+// write them.
+std::vector<uint8_t> sixteenBitPng(uint8_t colourType, int samplesPerPixel, uint16_t value,
+                                   bool linearGamma) {
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> header;
+    putBigEndian(header, 2);
+    putBigEndian(header, 1);
+    header.insert(header.end(), {16, colourType, 0, 0, 0});
+    putChunk(png, "IHDR", header);
+    if (linearGamma) {
+        std::vector<uint8_t> gamma;
+        putBigEndian(gamma, 100000);
+        putChunk(png, "gAMA", gamma);
+    }
+    std::vector<uint8_t> row = {0}; // no filter
+    const bool alpha = colourType & 4;
+    for (int i = 0; i < 2 * samplesPerPixel; ++i) {
+        const uint16_t sample = alpha && i % samplesPerPixel == samplesPerPixel - 1 ? 0xFFFF : value;
+        row.insert(row.end(), {uint8_t(sample >> 8), uint8_t(sample)});
+    }
+    std::vector<uint8_t> deflated(compressBound(uLong(row.size())));
+    uLongf size = uLongf(deflated.size());
+    compress(deflated.data(), &size, row.data(), uLong(row.size()));
+    deflated.resize(size);
+    putChunk(png, "IDAT", deflated);
+    putChunk(png, "IEND", {});
+    return png;
+}
+
+TEST(ImageCodec, SixteenBitPngWithoutColourInformationIsReadAsSrgb) {
+    struct Case {
+        const char* name;
+        uint8_t colourType;
+        int samples;
+        bool linearGamma;
+        int expected;
+    };
+    const Case cases[] = {
+        {"gray", 0, 1, false, 128},
+        {"rgb", 2, 3, false, 128},
+        {"gray and alpha", 4, 2, false, 128},
+        {"rgba", 6, 4, false, 128},
+        {"gray, linear gamma stated", 0, 1, true, 186}, // the file's own gamma still holds
+    };
+    for (const auto& c : cases) {
+        const auto decoded =
+            ImageCodec::decode(sixteenBitPng(c.colourType, c.samples, 0x8000, c.linearGamma));
+        ASSERT_TRUE(decoded) << c.name;
+        EXPECT_NEAR(bitmaps::rgbAt(*decoded->image, 1, 0)[0], c.expected, 1) << c.name;
+    }
 }
 
 } // namespace

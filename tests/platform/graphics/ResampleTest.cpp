@@ -1,6 +1,8 @@
 #include "Bitmaps.h"
 #include "platform/graphics/CGContext.h"
+#include "platform/graphics/PixelLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -110,6 +112,129 @@ TEST(Resample, EnlargedEdgesKeepTheirColour) {
         EXPECT_EQ(bitmaps::rgbAt(*image, i, 0), (Rgb{200, 100, 50})) << i;
         EXPECT_EQ(bitmaps::rgbAt(*image, 39, i), (Rgb{200, 100, 50})) << i;
     }
+}
+
+// One row of a picture enlarged eightfold into a context of the given quality.
+std::vector<int> enlargedRow(const CGImageRef& image, CGInterpolationQuality quality) {
+    const size_t width = image->width() * 8, height = image->height() * 8;
+    const CGContextRef context = bitmaps::xrgbContext(width, height);
+    CGContextSetInterpolationQuality(context, quality);
+    CGContextDrawImage(context, CGRectMake(0, 0, double(width), double(height)), image);
+    const CGImageRef result = CGBitmapContextCreateImage(context);
+    std::vector<int> row;
+    for (size_t x = 0; x < width; ++x)
+        row.push_back(bitmaps::rgbAt(*result, x, height / 2)[1]);
+    return row;
+}
+
+int largestBend(const std::vector<int>& row) {
+    int largest = 0;
+    for (size_t x = 1; x + 1 < row.size(); ++x)
+        largest = std::max(largest, std::abs(row[x - 1] - 2 * row[x] + row[x + 1]));
+    return largest;
+}
+
+// Enlarged high, a bright dot becomes a smooth bump; bilinear interpolation makes a tent whose
+// kinks show the source's pixel grid as steps along every edge.
+TEST(Resample, HighQualityEnlargementHidesThePixelGrid) {
+    const CGImageRef dot =
+        bitmaps::xrgb(5, 5, [](size_t x, size_t y) { return grayLevel(x == 2 && y == 2); });
+    const int high = largestBend(enlargedRow(dot, kCGInterpolationHigh));
+    const int bilinear = largestBend(enlargedRow(dot, kCGInterpolationDefault));
+    EXPECT_GT(bilinear, 25);
+    EXPECT_LT(high, bilinear / 2) << high;
+}
+
+// No visible light or dark fringe next to an enlarged edge between two middle grays: the
+// overshoot stays within a twentieth of the step.
+TEST(Resample, HighQualityEnlargementDoesNotRing) {
+    const CGImageRef step = bitmaps::xrgb(8, 3, [](size_t x, size_t) {
+        const uint8_t level = x < 4 ? 90 : 170;
+        return Rgb{level, level, level};
+    });
+    const auto row = enlargedRow(step, kCGInterpolationHigh);
+    EXPECT_GE(*std::min_element(row.begin(), row.end()), 90 - 4);
+    EXPECT_LE(*std::max_element(row.begin(), row.end()), 170 + 4);
+    EXPECT_EQ(row.front(), 90);
+    EXPECT_EQ(row.back(), 170);
+}
+
+CGContextRef contextOf(CGPixelLayout layout, size_t width, size_t height) {
+    const bool gray = layout == CGPixelLayout::Gray;
+    return CGBitmapContextCreate(nullptr, width, height, 8, 0,
+                                 gray ? CGColorSpaceCreateDeviceGray() : CGColorSpaceCreateDeviceRGB(),
+                                 bitmapInfoOf(layout));
+}
+
+// The picture copied pixel for pixel into another layout.
+CGImageRef converted(const CGImageRef& image, CGPixelLayout layout) {
+    const CGContextRef context = contextOf(layout, image->width(), image->height());
+    CGContextDrawImage(context, CGRectMake(0, 0, double(image->width()), double(image->height())), image);
+    return CGBitmapContextCreateImage(context);
+}
+
+// Every layout and a mirrored drawing enlarge alike: the same colours as XRGB into XRGB.
+TEST(Resample, HighQualityEnlargementIsTheSameInEveryLayout) {
+    const CGImageRef picture = bitmaps::xrgb(6, 5, [](size_t x, size_t y) {
+        return Rgb{uint8_t(40 * x), uint8_t(50 * y), uint8_t(x == y ? 250 : 20)};
+    });
+    const auto enlarge = [&](CGPixelLayout source, CGPixelLayout dest, bool mirrored) {
+        const CGContextRef context = contextOf(dest, 48, 40);
+        CGContextSetInterpolationQuality(context, kCGInterpolationHigh);
+        if (mirrored) {
+            CGContextTranslateCTM(context, 0, 40);
+            CGContextScaleCTM(context, 1, -1);
+        }
+        CGContextDrawImage(context, CGRectMake(0, 0, 48, 40), converted(picture, source));
+        return CGBitmapContextCreateImage(context);
+    };
+    const CGImageRef reference = enlarge(CGPixelLayout::XRGB, CGPixelLayout::XRGB, false);
+    const struct Case {
+        CGPixelLayout source, dest;
+        bool mirrored;
+    } cases[] = {
+        {CGPixelLayout::XRGB, CGPixelLayout::XRGB, true},  {CGPixelLayout::BGRA, CGPixelLayout::BGRA, false},
+        {CGPixelLayout::RGBA, CGPixelLayout::RGBA, true},  {CGPixelLayout::XRGB, CGPixelLayout::BGRA, false},
+        {CGPixelLayout::BGRA, CGPixelLayout::XRGB, false},
+    };
+    for (const Case& c : cases) {
+        const CGImageRef result = enlarge(c.source, c.dest, c.mirrored);
+        for (size_t y = 0; y < 40; ++y)
+            for (size_t x = 0; x < 48; ++x) {
+                const Rgb expected = bitmaps::rgbAt(*reference, x, c.mirrored ? 39 - y : y);
+                const Rgb actual = bitmaps::rgbAt(*result, x, y);
+                for (size_t i = 0; i < 3; ++i)
+                    ASSERT_NEAR(actual[i], expected[i], 1)
+                        << int(c.source) << " to " << int(c.dest) << " at " << x << ", " << y;
+            }
+    }
+}
+
+// Enlarging a sharp edge between opaque and clear keeps premultiplied pixels valid.
+TEST(Resample, HighQualityEnlargementKeepsPremultipliedColourWithinAlpha) {
+    std::vector<uint8_t> bytes(4 * 4 * 4, 0);
+    for (size_t y = 1; y < 3; ++y)
+        for (size_t x = 1; x < 3; ++x) {
+            uint8_t* p = &bytes[(y * 4 + x) * 4];
+            p[0] = 255, p[1] = 40, p[2] = 255, p[3] = 255; // B G R A
+        }
+    const CGImageRef square =
+        CGImageCreate(4, 4, 8, 32, 16, CGColorSpaceCreateDeviceRGB(),
+                      kCGImageAlphaPremultipliedFirst | kCGBitmapByteOrder32Little,
+                      CGDataProviderCreateWithCFData(bytes), nullptr, true, kCGRenderingIntentDefault);
+    const CGContextRef context = contextOf(CGPixelLayout::BGRA, 32, 32);
+    CGContextSetInterpolationQuality(context, kCGInterpolationHigh);
+    CGContextDrawImage(context, CGRectMake(0, 0, 32, 32), square);
+    const CGImageRef result = CGBitmapContextCreateImage(context);
+    int partial = 0;
+    for (size_t y = 0; y < 32; ++y) {
+        const uint8_t* p = result->row(y);
+        for (size_t x = 0; x < 32; ++x, p += 4) {
+            ASSERT_LE(std::max({p[0], p[1], p[2]}), p[3]) << x << ", " << y;
+            partial += p[3] > 0 && p[3] < 255;
+        }
+    }
+    EXPECT_GT(partial, 0);
 }
 
 } // namespace

@@ -16,21 +16,21 @@ using namespace std::chrono_literals;
 
 class ProgressHUDTest : public ::testing::Test {
 protected:
+    // A fresh application (so a fresh overlay, defaults included) with a white key window.
     void SetUp() override {
         clock = std::make_shared<ManualClock>();
         DispatchClock::install(clock);
+        UIApplication::setSharedApplication(application);
         window = UIWindow::make();
         window->setBackgroundColor(UIColor::whiteColor());
         window->makeKeyAndVisible();
-        ProgressHUD::resetForTesting();
         ProgressHUD::setDefaultStyle(ProgressHUDStyle::Dark);
         ProgressHUD::setDefaultMaskType(ProgressHUDMaskType::Gradient);
         ProgressHUD::setMinimumDismissTimeInterval(3.0);
     }
+    // Queued timers are on the manual clock, which goes now.
     void TearDown() override {
-        ProgressHUD::resetForTesting();
         DispatchMainLoop::discardPendingForTesting();
-        UIApplication::sharedApplication()->resetForTesting();
         DispatchClock::install(nullptr);
     }
 
@@ -46,6 +46,7 @@ protected:
     }
 
     std::shared_ptr<ManualClock> clock;
+    std::shared_ptr<UIApplication> application = std::make_shared<UIApplication>();
     std::shared_ptr<UIWindow> window;
 };
 

@@ -34,7 +34,7 @@ TEST_F(PHPhotoLibraryTest, RequestAsksOnlyWhenUndecidedAndRemembers) {
         SCOPED_TRACE(static_cast<int>(c.kept) * 10 + c.answer);
         ASSERT_EQ(PrivacyStore::forCurrentUser().setStatus(PrivacyService::Photos, c.kept), std::nullopt);
         EXPECT_EQ(static_cast<int>(PHPhotoLibrary::authorizationStatus()), static_cast<int>(c.kept));
-        SystemPrompt::setAutomaticAnswerForTesting(c.answer);
+        prompt().answerAutomatically(c.answer);
         EXPECT_EQ(request(), c.reported);
         EXPECT_FALSE(answeredOnMain_);
         EXPECT_EQ(PrivacyStore::forCurrentUser().status(PrivacyService::Photos), c.keptAfter);

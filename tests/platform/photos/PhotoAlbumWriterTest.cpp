@@ -1,6 +1,7 @@
 #include "platform/photos/PhotoAlbumWriter.h"
 
 #include "platform/dispatch/Clock.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/graphics/ImageCodec.h"
 #include "platform/graphics/UIImage.h"
 
@@ -75,8 +76,8 @@ TEST_F(PhotoAlbumWriterTest, NeverReplacesAnEarlierPicture) {
         ASSERT_EQ(writer.save(grayImage(2, 2, UIImageOrientation::Up)), std::nullopt);
     // Only finished files: no temporary left behind.
     EXPECT_EQ(namesIn(writer.folder()),
-              (std::vector<std::string>{"Toonbooth_20240102_030405.jpg", "Toonbooth_20240102_030405_1.jpg",
-                                        "Toonbooth_20240102_030405_2.jpg"}));
+              (std::vector<std::string>{"Toonbooth_20240102_030405.jpg", "Toonbooth_20240102_030405_001.jpg",
+                                        "Toonbooth_20240102_030405_002.jpg"}));
 }
 
 TEST_F(PhotoAlbumWriterTest, MakesTheAlbumWithItsParents) {
@@ -106,7 +107,7 @@ TEST_F(PhotoAlbumWriterTest, FailuresAreReportedAndWriteNothing) {
 }
 
 TEST_F(PhotoAlbumWriterTest, DefaultAlbumIsInThePicturesFolder) {
-    ::setenv("XDG_PICTURES_DIR", (root_ / "MyPictures").c_str(), 1);
+    auto container = std::make_shared<AppContainer>(AppContainer::Folders{.pictures = root_ / "MyPictures"});
+    AppContainer::makeCurrent(container);
     EXPECT_EQ(PhotoAlbumWriter().folder(), (root_ / "MyPictures" / "Toonbooth").string());
-    ::unsetenv("XDG_PICTURES_DIR");
 }

@@ -1,9 +1,11 @@
+#include "platform/foundation/AppContainer.h"
 #include "platform/graphics/ImageCodec.h"
 #include "platform/photos/PHAsset.h"
 #include "platform/photos/PHFetchOptions.h"
 #include "platform/photos/PHFetchResult.h"
 #include "platform/photos/PhotoCreationDate.h"
 #include "tests/support/ExifFixture.h"
+#include "tests/support/Fifo.h"
 
 #include <cstring>
 #include <ctime>
@@ -29,16 +31,12 @@ std::vector<uint8_t> tinyJpeg() {
 class PhotoLibraryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        pictures_ = fs::temp_directory_path() / ("toonbooth-library-" + std::to_string(::getpid()));
         fs::remove_all(pictures_);
-        ::setenv("XDG_PICTURES_DIR", pictures_.c_str(), 1);
+        AppContainer::makeCurrent(container_);
         ::setenv("TZ", "UTC", 1);
         ::tzset();
     }
-    void TearDown() override {
-        ::unsetenv("XDG_PICTURES_DIR");
-        fs::remove_all(pictures_);
-    }
+    void TearDown() override { fs::remove_all(pictures_); }
 
     void put(const std::string& name, const std::vector<uint8_t>& bytes, std::time_t modified) {
         fs::path path = pictures_ / name;
@@ -55,7 +53,10 @@ protected:
         return found;
     }
 
-    fs::path pictures_;
+    fs::path pictures_ = fs::temp_directory_path() / ("toonbooth-library-" + std::to_string(::getpid()));
+    // The library is the pictures folder of the running application's container.
+    std::shared_ptr<AppContainer> container_ =
+        std::make_shared<AppContainer>(AppContainer::Folders{.pictures = pictures_.string()});
 };
 
 TEST_F(PhotoLibraryTest, FetchListsEveryPictureByCreationDate) {
@@ -106,6 +107,12 @@ TEST_F(PhotoLibraryTest, NothingToFetch) {
     auto empty = std::make_shared<PHFetchResult>();
     EXPECT_EQ(empty->firstObject(), nullptr);
     EXPECT_EQ(empty->lastObject(), nullptr);
+}
+
+TEST(PhotoCreationDate, AFifoInPlaceOfAPhotoIsNotWaitedOn) {
+    const Fifo fifo(fs::temp_directory_path() / ("photo-" + std::to_string(::getpid()) + ".jpg"));
+    ASSERT_TRUE(fifo.made());
+    EXPECT_TRUE(fifo.endsWithoutAWriter([&] { photoCreationDate(fifo.path()); }));
 }
 
 TEST(PhotoCreationDate, ReadsOnlyWellFormedExifDates) {

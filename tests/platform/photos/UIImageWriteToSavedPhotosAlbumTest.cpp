@@ -2,14 +2,13 @@
 
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/dispatch/MainLoop.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/graphics/UIImage.h"
 #include "platform/system/PrivacyStore.h"
-#include "platform/system/SystemPrompt.h"
+#include "platform/testing/PrivacyRequestTest.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using Status = PrivacyAuthorizationStatus;
@@ -32,21 +31,8 @@ struct Completion {
 
 } // namespace
 
-class UIImageWriteToSavedPhotosAlbumTest : public ::testing::Test {
+class UIImageWriteToSavedPhotosAlbumTest : public PrivacyRequestTest {
 protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() / ("toonbooth-save-" + std::to_string(::getpid()));
-        fs::remove_all(root_);
-        ::setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-        ::setenv("XDG_PICTURES_DIR", (root_ / "Pictures").c_str(), 1);
-    }
-    void TearDown() override {
-        SystemPrompt::setAutomaticAnswerForTesting(std::nullopt);
-        DispatchMainLoop::discardPendingForTesting();
-        ::unsetenv("XDG_PICTURES_DIR");
-        fs::remove_all(root_);
-    }
-
     UIImageSavedCompletion recorder(Completion& seen) {
         return [&seen](std::shared_ptr<UIImage> image, std::optional<NSError> error, void* context) {
             ++seen.calls;
@@ -57,12 +43,11 @@ protected:
         };
     }
     size_t savedFiles() const {
-        fs::path album = root_ / "Pictures" / "Toonbooth";
-        if (!fs::exists(album)) return 0;
-        return static_cast<size_t>(std::distance(fs::directory_iterator(album), fs::directory_iterator()));
+        if (!fs::exists(album_)) return 0;
+        return static_cast<size_t>(std::distance(fs::directory_iterator(album_), fs::directory_iterator()));
     }
 
-    fs::path root_;
+    fs::path album_ = fs::path(environment_.container()->pictures()) / "Toonbooth";
 };
 
 // The completion tells the truth: an error exactly when nothing was written.
@@ -79,9 +64,9 @@ TEST_F(UIImageWriteToSavedPhotosAlbumTest, SavesOnlyWithPhotoAccess) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kept));
-        fs::remove_all(root_);
+        fs::remove_all(album_);
         ASSERT_EQ(PrivacyStore::forCurrentUser().setStatus(PrivacyService::Photos, c.kept), std::nullopt);
-        SystemPrompt::setAutomaticAnswerForTesting(c.promptAnswer);
+        prompt().answerAutomatically(c.promptAnswer);
         Completion seen;
         int context = 7;
         auto image = smallImage();

@@ -5,6 +5,7 @@
 #include "platform/dispatch/MainLoop.h"
 #include "platform/picker/CameraCaptureView.h"
 #include "platform/picker/CameraShutterButton.h"
+#include "platform/ui/app/UIApplication.h"
 #include "platform/ui/views/UILabel.h"
 #include "tests/platform/camera/TestImages.h"
 
@@ -42,10 +43,11 @@ protected:
         window_ = UIView::make(CGRectMake(0, 0, 390, 844));
         presenter_ = std::make_shared<UIViewController>();
         presenter_->installAsRootOf(window_);
-        CaptureSourceRegistry::setOverride(source_);
+        // The picker's view is in no window here: it takes the camera of the shared application.
+        UIApplication::setSharedApplication(application_);
+        application_->service<CaptureSourceRegistry>()->setOverride(source_);
     }
     void TearDown() override {
-        CaptureSourceRegistry::setOverride(nullptr);
         DispatchMainLoop::discardPendingForTesting();
         UIView::setAnimationsEnabled(true);
     }
@@ -71,6 +73,7 @@ protected:
     std::shared_ptr<FixedPictureCaptureSource> source_ =
         std::make_shared<FixedPictureCaptureSource>(picture_);
     std::shared_ptr<RecordingDelegate> delegate_ = std::make_shared<RecordingDelegate>();
+    std::shared_ptr<UIApplication> application_ = std::make_shared<UIApplication>();
     std::shared_ptr<UIView> window_;
     std::shared_ptr<UIViewController> presenter_;
 };

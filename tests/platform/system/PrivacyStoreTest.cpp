@@ -65,6 +65,25 @@ TEST_F(PrivacyStoreTest, BadFilesReadAsNotDeterminedAndAreReplaced) {
     }
 }
 
+// A file we did not write: one permission answer once took 13 s and 3.9 GB and wrote 2 GB.
+TEST_F(PrivacyStoreTest, NestedFilesReadAsNotDeterminedAndAreKeptAside) {
+    const std::string contents[] = {
+        "{\"camera\": " + std::string(32000, '[') + std::string(32000, ']') + "}", // 64 KB
+        "{\"camera\": \"denied\", \"photos\": [[\"authorized\"]]}",
+    };
+    for (const auto& text : contents) {
+        SCOPED_TRACE(text.substr(0, 40));
+        writeRaw(text);
+        PrivacyStore store(path);
+        EXPECT_EQ(store.status(PrivacyService::Camera), PrivacyAuthorizationStatus::NotDetermined);
+        ASSERT_FALSE(store.setStatus(PrivacyService::Photos, PrivacyAuthorizationStatus::Authorized));
+        EXPECT_EQ(store.status(PrivacyService::Photos), PrivacyAuthorizationStatus::Authorized);
+        EXPECT_LT(fs::file_size(path), 64u);
+        std::ifstream aside(path + ".damaged");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), text);
+    }
+}
+
 TEST_F(PrivacyStoreTest, ReportsAFolderThatCannotBeMade) {
     fs::create_directories(folder);
     std::ofstream(folder / "toonbooth") << "a file where the folder should be";

@@ -1,6 +1,7 @@
 #include "HostTestScreen.h"
 
 #include "platform/hud/ProgressHUD.h"
+#include "platform/system/SystemPrompt.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/app/UIApplicationClassRegistry.h"
 #include "platform/ui/controllers/UIAlertController.h"
@@ -26,6 +27,7 @@ const ScreenRegistration<HostTestScreen> registration{"HostTestScreen",
                                                        {"btnBusy:", &HostTestScreen::btnBusy},
                                                        {"btnSettings:", &HostTestScreen::btnSettings},
                                                        {"btnAlert:", &HostTestScreen::btnAlert},
+                                                       {"btnCamera:", &HostTestScreen::btnCamera},
                                                        {"sliderChanged:", &HostTestScreen::sliderChanged}}};
 
 } // namespace
@@ -137,6 +139,13 @@ void HostTestScreen::btnAlert(Id) {
             *NSURL::URLWithString(UIApplicationOpenSettingsURLString));
     }));
     presentViewController(alert, true);
+}
+
+void HostTestScreen::btnCamera(Id) {
+    std::weak_ptr<HostTestScreen> weak = std::static_pointer_cast<HostTestScreen>(shared_from_this());
+    SystemPrompt::requestAuthorization(PrivacyService::Camera, [weak](PrivacyAuthorizationStatus status) {
+        if (auto screen = weak.lock()) screen->cameraAnswers.push_back(status);
+    });
 }
 
 void HostTestScreen::sliderChanged(Id) {

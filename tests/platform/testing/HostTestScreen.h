@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/NSObject.h"
+#include "platform/system/PrivacyStore.h"
 #include "platform/ui/app/UIApplicationDelegate.h"
 #include "platform/ui/app/UISceneDelegate.h"
 #include "platform/ui/controllers/UIViewController.h"
@@ -9,7 +10,8 @@
 #include "platform/ui/views/UILabel.h"
 
 // The screen of the driver's test storyboard: a counting button, a segue, the overlay, the
-// settings sheet, and a canvas whose dot follows drags, pinches and turns.
+// settings sheet, a camera permission request, and a canvas whose dot follows drags, pinches
+// and turns.
 class HostTestScreen : public UIViewController, public UIGestureRecognizerDelegate {
 public:
     std::weak_ptr<UILabel> lblCount;
@@ -25,6 +27,9 @@ public:
     CGPoint dotOffset{};
     float sliderReported = -1;
     int alertCancels = 0;
+    std::vector<PrivacyAuthorizationStatus> cameraAnswers;
+    // Whether the canvas's gestures may run together.
+    bool gesturesTogether = true;
 
     void viewDidLoad() override;
     void btnTap(Id sender);
@@ -33,11 +38,13 @@ public:
     void btnSettings(Id sender);
     // A permission alert: "Cancel" closes it, "Setting" opens the settings sheet.
     void btnAlert(Id sender);
+    // Asks for the camera as an application does, through the platform's static entry point.
+    void btnCamera(Id sender);
     void sliderChanged(Id sender);
 
     bool shouldRecognizeSimultaneouslyWithGestureRecognizer(UIGestureRecognizer&,
                                                             UIGestureRecognizer&) override {
-        return true;
+        return gesturesTogether;
     }
 
 private:

@@ -10,6 +10,7 @@
 #include "platform/ui/app/UIScene.h"
 #include "platform/ui/app/UIWindow.h"
 #include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/events/UIPinchGestureRecognizer.h"
 
 #include <algorithm>
 #include <cairo.h>
@@ -273,6 +274,80 @@ TEST_F(TestAppTest, ScreenshotShowsTheScreen) {
     EXPECT_GT(pixel[0], 200); // blue
     EXPECT_LT(pixel[2], 80);  // red
     cairo_surface_destroy(image);
+}
+
+std::shared_ptr<UIGestureRecognizer> pinchOn(const std::shared_ptr<UIView>& view) {
+    for (const auto& recognizer : view->gestureRecognizers())
+        if (std::dynamic_pointer_cast<UIPinchGestureRecognizer>(recognizer)) return recognizer;
+    return nullptr;
+}
+
+// Two applications in one process, driven in turns, keep their own state: window, screen and
+// home, answer to the permission prompt, gesture arena, and overlay.
+TEST(TestAppsSideBySide, KeepTheirOwnStateWhileDrivenInTurns) {
+    using enum PrivacyAuthorizationStatus;
+    registerHostTestClasses();
+    auto options = [](bool allow) {
+        return TestAppOptions{.bundlePath = hostTestBundlePath(),
+                              .delegateClassName = "HostTestAppDelegate",
+                              .privacyAnswer = allow};
+    };
+    TestApp allowing(options(true));
+    TestApp refusing(options(false));
+    ASSERT_TRUE(allowing.launched()) << allowing.launchError();
+    ASSERT_TRUE(refusing.launched()) << refusing.launchError();
+    auto first = std::dynamic_pointer_cast<HostTestScreen>(allowing.topViewController());
+    auto second = std::dynamic_pointer_cast<HostTestScreen>(refusing.topViewController());
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(allowing.window(), refusing.window());
+    EXPECT_NE(allowing.homePath(), refusing.homePath());
+
+    for (TestApp* app : {&allowing, &refusing, &allowing})
+        app->tap(app->controlWithAction("btnTap:"));
+    EXPECT_EQ(first->taps, 2);
+    EXPECT_EQ(second->taps, 1);
+    // A change asks only its own application's screen for a redraw.
+    ASSERT_FALSE(allowing.screen().needsRedraw() || refusing.screen().needsRedraw());
+    first->lblCount.lock()->setText("Changed");
+    EXPECT_TRUE(allowing.screen().needsRedraw());
+    EXPECT_FALSE(refusing.screen().needsRedraw());
+
+    // Each asks through the static entry point; each prompt answers as its application was told
+    // and keeps the answer in that application's home.
+    for (TestApp* app : {&allowing, &refusing, &allowing, &refusing})
+        app->tap(app->controlWithAction("btnCamera:"));
+    EXPECT_EQ(first->cameraAnswers, (std::vector{Authorized, Authorized}));
+    EXPECT_EQ(second->cameraAnswers, (std::vector{Denied, Denied}));
+    EXPECT_EQ(PrivacyStore::inContainer(*allowing.application()->container()).status(PrivacyService::Camera),
+              Authorized);
+    EXPECT_EQ(PrivacyStore::inContainer(*refusing.application()->container()).status(PrivacyService::Camera),
+              Denied);
+
+    // A pinch under way in the first holds back no gesture of the second: the wheel's pinch runs
+    // until the wheel has been quiet for a while, and meanwhile a drag pans the second's dot,
+    // although neither screen lets its gestures run together.
+    first->gesturesTogether = second->gesturesTogether = false;
+    auto canvas = allowing.outlet("viewCanvas");
+    allowing.wheel(canvas->convertPointToView(CGPointMake(175, 180), nullptr), 2);
+    auto dot = second->viewDot.lock();
+    const CGPoint start = dot->convertPointToView(CGPointMake(40, 40), nullptr);
+    refusing.drag(start, CGPointMake(start.x + 60, start.y - 40), 6);
+    EXPECT_TRUE(pinchOn(canvas)->isActive()) << "the first's pinch was still running";
+    EXPECT_NEAR(second->dotOffset.x, 60, 0.5);
+    EXPECT_NEAR(second->dotOffset.y, -40, 0.5);
+    allowing.advance(1.0);
+    EXPECT_NEAR(first->scale, 1.21, 1e-6);
+    EXPECT_EQ(first->dotOffset, CGPointZero);
+    EXPECT_EQ(second->scale, 1);
+
+    // The overlay is the one of the application that showed it, and covers only its window.
+    allowing.tap(allowing.controlWithAction("btnBusy:"));
+    EXPECT_EQ(allowing.hudMode(), ProgressHUDMode::Spinner);
+    EXPECT_EQ(refusing.hudMode(), ProgressHUDMode::Hidden);
+    refusing.tap(refusing.controlWithAction("btnTap:"));
+    allowing.tap(allowing.controlWithAction("btnTap:"));
+    EXPECT_EQ(second->taps, 2);
+    EXPECT_EQ(first->taps, 2);
 }
 
 TEST(TestAppLaunch, ReportsWhatIsMissing) {

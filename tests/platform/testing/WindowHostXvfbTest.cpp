@@ -4,7 +4,6 @@
 #include "platform/host/HostInputRouter.h"
 #include "platform/host/HostServices.h"
 #include "platform/host/SdlWindowHost.h"
-#include "platform/hud/ProgressHUD.h"
 #include "platform/testing/TestEnvironment.h"
 #include "platform/testing/XvfbServer.h"
 #include "platform/ui/app/UIApplication.h"
@@ -52,7 +51,6 @@ protected:
         ASSERT_TRUE(xvfb) << "Xvfb did not start";
         setenv("DISPLAY", xvfb->display().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
-        environment = std::make_unique<TestEnvironment>();
         registerHostTestClasses();
         Bundle::setMainBundlePath(hostTestBundlePath());
         FontRegistry::useOnlyRegisteredFonts();
@@ -60,19 +58,19 @@ protected:
         auto created = SdlWindowHost::create(1.0);
         ASSERT_TRUE(created.host) << created.error;
         host = std::move(created.host);
-        HostServices::install();
-        auto error = UIApplicationLauncher::launch("HostTestAppDelegate");
+        // As UIApplicationMain does, with the folders of a temporary home.
+        UIApplication::setSharedApplication(application);
+        host->screen().show(application);
+        HostServices::install(*application);
+        auto error = UIApplicationLauncher::launch(application, "HostTestAppDelegate");
         ASSERT_FALSE(error) << *error;
         host->setInputHandler([this](const HostInputEvent& event) { router.deliver(event); });
         pump(std::chrono::milliseconds(500));
     }
 
     void TearDown() override {
-        ProgressHUD::resetForTesting();
         DispatchMainLoop::discardPendingForTesting();
-        UIApplication::sharedApplication()->resetForTesting();
         host.reset();
-        environment.reset();
         xvfb.reset();
         unsetenv("SDL_VIDEODRIVER");
         unsetenv("DISPLAY");
@@ -118,15 +116,16 @@ protected:
     }
 
     std::shared_ptr<HostTestScreen> screen() const {
-        auto navigation = std::dynamic_pointer_cast<UINavigationController>(
-            UIApplication::sharedApplication()->keyWindow()->rootViewController());
+        auto navigation =
+            std::dynamic_pointer_cast<UINavigationController>(application->keyWindow()->rootViewController());
         return std::dynamic_pointer_cast<HostTestScreen>(navigation->topViewController());
     }
 
     std::unique_ptr<XvfbServer> xvfb;
-    std::unique_ptr<TestEnvironment> environment;
+    TestEnvironment environment;
+    std::shared_ptr<UIApplication> application = std::make_shared<UIApplication>(environment.container());
     std::unique_ptr<SdlWindowHost> host;
-    HostInputRouter router;
+    HostInputRouter router{application};
 };
 
 TEST_F(WindowHostXvfbTest, ShowsTheStoryboardAndTakesMouseInput) {

@@ -42,8 +42,8 @@ std::vector<std::string> iconFiles() {
 }
 
 std::vector<std::string> allFiles() {
-    std::vector<std::string> all = {"placeholder.png", "ProductSans-Bold.otf", "UISans-Regular.otf",
-                                    "UISans-Bold.otf", "fonts-test.conf"};
+    std::vector<std::string> all = {"placeholder.png",    "AppIcon.png",     "ProductSans-Bold.otf",
+                                    "UISans-Regular.otf", "UISans-Bold.otf", "fonts-test.conf"};
     for (const auto& family :
          {numbered("blendBG", 1, 14, ".png"), numbered("blendImage", 1, 14, ".png"),
           numbered("bg_", 0, 34, ".jpg"), numbered("shape_", 0, 29, ".png"), iconFiles()})
@@ -123,6 +123,7 @@ TEST(BundleAssets, PngFamiliesDecodeWithTheirSizesAndOpacity) {
         {numbered("blendImage", 1, 14, ".png"), 1080, 1080, 4096, true, 24},
         {numbered("shape_", 0, 29, ".png"), 1080, 1080, 2048, false, 8},
         {iconFiles(), 96, 96, 256, false, 2},
+        {{"AppIcon.png"}, 256, 256, 512, false, 16},
     };
     for (const auto& family : families) {
         for (const auto& name : family.names) {
@@ -164,6 +165,21 @@ TEST(BundleAssets, IconsAreInkOnTransparentGround) {
         EXPECT_GT(census.transparent, census.total / 3);
         EXPECT_GT(census.opaque, census.total / 50);
     }
+}
+
+// A rounded tile: see-through corners, the rest fully covered.
+TEST(BundleAssets, AppIconIsAnOpaqueTileWithRoundedCorners) {
+    Surface png = loadPng("AppIcon.png");
+    ASSERT_EQ(cairo_surface_status(png.get()), CAIRO_STATUS_SUCCESS);
+    AlphaCensus census = censusOf(png.get());
+    EXPECT_FALSE(census.opaqueBorder);
+    EXPECT_GT(census.transparent, 0);
+    EXPECT_GT(census.opaque, census.total * 3 / 4);
+    const int stride = cairo_image_surface_get_stride(png.get());
+    const unsigned char* data = cairo_image_surface_get_data(png.get());
+    const int middle = cairo_image_surface_get_width(png.get()) / 2;
+    EXPECT_EQ(data[3], 0) << "corner";
+    EXPECT_EQ(data[middle * stride + middle * 4 + 3], 255) << "middle";
 }
 
 TEST(BundleAssets, BackgroundJpegsDecodeAtFullSize) {

@@ -61,6 +61,32 @@ std::vector<OpCase> opCases() {
          },
          {1, 1, 1, 2},
          {3, -0.5f}},
+        {"conv with fused activations",
+         {1, 1, 1, 2},
+         {1, -2},
+         [](GraphBuilder& g, int x) {
+             ConvKernel clamp = kernel(2, 1, 2, {1, 0, 0, 1});
+             clamp.activation = Activation::ReluN1To1;
+             ConvKernel relu = kernel(2, 1, 2, {1, 0, 0, 1}, {-0.5f, 0});
+             relu.activation = Activation::Relu;
+             return g.concat({g.conv2d(x, clamp), g.conv2d(x, relu)});
+         },
+         {1, 1, 1, 4},
+         {1, -1, 0.5f, 0}},
+        {"depthwise same, two filters per channel",
+         {1, 3, 3, 1},
+         kOneToNine,
+         [](GraphBuilder& g, int x) {
+             ConvKernel filters(2, 3, 3, 1);
+             for (int y = 0; y < 3; ++y)
+                 for (int xx = 0; xx < 3; ++xx)
+                     filters.at(0, y, xx, 0) = 1.0f;
+             filters.at(1, 1, 1, 0) = 1.0f;
+             filters.bias = {0, 0.5f};
+             return g.depthwiseConv2d(x, filters, 2, Padding::Same);
+         },
+         {1, 3, 3, 2},
+         {12, 1.5f, 21, 2.5f, 16, 3.5f, 27, 4.5f, 45, 5.5f, 33, 6.5f, 24, 7.5f, 39, 8.5f, 28, 9.5f}},
         {"mirror pad",
          {1, 2, 2, 1},
          {1, 2, 3, 4},

@@ -4,10 +4,11 @@
 
 namespace {
 
-TEST(UIApplicationManifest, ReadsScenesFontsAndUsageSentences) {
+TEST(UIApplicationManifest, ReadsScenesFontsUsageSentencesAndTheIcon) {
     auto result = UIApplicationManifest::parse(R"({
         "sceneConfigurations": {"Default Configuration": {"delegateClass": "SceneDelegate", "storyboard": "Main"}},
         "fonts": ["ProductSans-Bold.otf"],
+        "icon": "AppIcon",
         "usageDescriptions": {"camera": "To take photos."}
     })",
                                                "Info.json");
@@ -20,6 +21,25 @@ TEST(UIApplicationManifest, ReadsScenesFontsAndUsageSentences) {
     EXPECT_EQ(result.manifest->fonts(), std::vector<std::string>{"ProductSans-Bold.otf"});
     EXPECT_EQ(result.manifest->usageDescription("camera"), "To take photos.");
     EXPECT_FALSE(result.manifest->usageDescription("photos"));
+    EXPECT_EQ(result.manifest->icon(), "AppIcon");
+    EXPECT_FALSE(UIApplicationManifest::parse("{}", "Info.json").manifest->icon());
+}
+
+// Documents that once took the application down at launch.
+TEST(UIApplicationManifest, RefusesHostileDocumentsWithTheirPlace) {
+    const std::string deep = "{\"fonts\": " + std::string(400000, '[') + std::string(400000, ']') + "}";
+    struct Case {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {deep, "Info.json:1:74: JSON nested deeper than 64 levels"},
+        {R"({"fonts": [], "x": 1e309})", "Info.json:1:20: number out of range: 1e309"},
+    };
+    for (const auto& c : cases) {
+        auto result = UIApplicationManifest::parse(c.text, "Info.json");
+        EXPECT_FALSE(result.manifest);
+        EXPECT_EQ(result.error, c.error);
+    }
 }
 
 TEST(UIApplicationManifest, NamesTheFileAndTheFaultOfBadInput) {
@@ -27,13 +47,14 @@ TEST(UIApplicationManifest, NamesTheFileAndTheFaultOfBadInput) {
         const char* text;
         const char* mentions;
     } cases[] = {
-        {"{\"sceneConfigurations\": ", "not a JSON object"},
+        {"{\"sceneConfigurations\": ", "bundle/Info.json:1:25: malformed JSON"},
         {"[]", "not a JSON object"},
         {R"({"sceneConfigurations": []})", "\"sceneConfigurations\""},
         {R"({"sceneConfigurations": {"Default Configuration": {"storyboard": "Main"}}})",
          "Default Configuration"},
         {R"({"fonts": "ProductSans-Bold.otf"})", "\"fonts\""},
         {R"({"fonts": [1]})", "\"fonts\""},
+        {R"({"icon": ["AppIcon"]})", "\"icon\""},
     };
     for (const auto& c : cases) {
         auto result = UIApplicationManifest::parse(c.text, "bundle/Info.json");

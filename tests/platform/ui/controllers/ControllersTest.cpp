@@ -134,10 +134,10 @@ TEST_F(NavigationTest, PushDuringASlideFinishesTheRunningOne) {
 TEST_F(NavigationTest, TouchesAreIgnoredDuringASlide) {
     home_->performSegueWithIdentifier("segue_detail", nullptr);
     auto detail = std::dynamic_pointer_cast<TestDetailScreen>(navigation_->topViewController());
-    tap(CGPointMake(30, 47 + 22)); // where the Back item sits
+    tap(CGPointMake(30, 22)); // where the Back item sits
     EXPECT_EQ(detail->backTaps, 0);
     advance(UINavigationController::kSlideSeconds + 0.1);
-    tap(CGPointMake(30, 47 + 22));
+    tap(CGPointMake(30, 22));
     EXPECT_EQ(detail->backTaps, 1);
 }
 
@@ -167,7 +167,7 @@ TEST_F(NavigationTest, BarItemChangesShowAtOnce) {
     EXPECT_FALSE(bar->leftItemButton()->isEnabled());
     left->setTintColor(UIColor::clearColor()); // a clear tint hides the item
     EXPECT_TRUE(bar->leftItemButton()->isHidden());
-    tap(CGPointMake(30, 47 + 22));
+    tap(CGPointMake(30, 22));
     EXPECT_EQ(detail->backTaps, 0);
     detail->navigationItem()->setTitle("Renamed");
     EXPECT_EQ(bar->titleText(), "Renamed");
@@ -278,7 +278,7 @@ TEST_F(BarAppearanceTest, NewBarsCopyTheProxy) {
     EXPECT_EQ(bar->currentAppearance().backgroundColor(), UIColor::colorWithRGB255(248, 249, 252));
 }
 
-TEST_F(BarAppearanceTest, BarDrawsItsBackgroundOverTheStatusArea) {
+TEST_F(BarAppearanceTest, BarDrawsItsBackgroundFromTheTopEdge) {
     UINavigationBarAppearance look;
     look.configureWithOpaqueBackground();
     look.setBackgroundColor(UIColor::redColor());
@@ -296,9 +296,9 @@ TEST_F(BarAppearanceTest, BarDrawsItsBackgroundOverTheStatusArea) {
             cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface) + 4 * x;
         return std::vector<int>{p[2], p[1], p[0]};
     };
-    EXPECT_EQ(pixel(5, 5), (std::vector<int>{255, 0, 0}));      // status area
-    EXPECT_EQ(pixel(5, 89), (std::vector<int>{255, 0, 0}));     // bottom of the bar, no hairline
-    EXPECT_EQ(pixel(5, 95), (std::vector<int>{255, 255, 255})); // the screen below
+    EXPECT_EQ(pixel(5, 0), (std::vector<int>{255, 0, 0}));      // no strip above the bar
+    EXPECT_EQ(pixel(5, 43), (std::vector<int>{255, 0, 0}));     // bottom of the bar, no hairline
+    EXPECT_EQ(pixel(5, 44), (std::vector<int>{255, 255, 255})); // the screen right below
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
 }

@@ -111,6 +111,9 @@ TEST_F(ButtonTouches, HighlightedWhilePressedInside) {
     EXPECT_TRUE(button->isHighlighted());
     input.touchEnded(1, {30, 30});
     EXPECT_FALSE(button->isHighlighted());
+    input.touchBegan(2, {30, 30});
+    input.touchCancelled(2); // a gesture above took the touch
+    EXPECT_FALSE(button->isHighlighted());
 }
 
 TEST_F(ButtonTouches, DisabledAndCoveredButtonsDoNothing) {
@@ -148,20 +151,124 @@ TEST(ButtonLooks, StatesFallBackToNormal) {
     EXPECT_EQ(button->currentTitle(), "Save");
 }
 
-TEST(ButtonLooks, ImageButtonDrawsItsImageAndDimsWhenPressed) {
+TEST(ButtonLooks, ImageButtonDrawsItsImageAtItsOwnSize) {
     auto button = UIButton::make(CGRectMake(0, 0, 40, 40));
     button->setImage(halvesImage(20, 20), UIControlStateNormal);
     Canvas normal(40, 40);
     normal.render(*button);
     EXPECT_TRUE(isRed(normal.at(12, 20)));
     EXPECT_TRUE(isBlue(normal.at(28, 20)));
-    EXPECT_EQ(normal.at(5, 20).a, 0); // the image keeps its own size in the middle
-    button->setHighlighted(true);
-    Canvas pressed(40, 40);
-    pressed.render(*button);
-    EXPECT_LT(pressed.at(12, 20).a, 200);
-    EXPECT_GT(pressed.at(12, 20).a, 50);
+    EXPECT_EQ(normal.at(5, 20).a, 0);
 }
+
+// How a region of a white root looks while its button (10, 10, 40, 40) is held, against before.
+enum class Shade { Darker, Lighter, Same };
+
+struct PressedLookCase {
+    const char* name;
+    UIButtonType type;
+    void (*dress)(UIButton&);
+    CGRect region; // root points
+    Shade held;
+};
+
+void PrintTo(const PressedLookCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+double meanLuma(const Canvas& canvas, const CGRect& region) {
+    double sum = 0;
+    int count = 0;
+    for (int y = int(region.origin.y); y < int(CGRectGetMaxY(region)); ++y)
+        for (int x = int(region.origin.x); x < int(CGRectGetMaxX(region)); ++x, ++count) {
+            const Rgba p = canvas.pixel(x, y);
+            sum += 0.3 * p.r + 0.59 * p.g + 0.11 * p.b;
+        }
+    return sum / count;
+}
+
+// A card: a coloured face with a white square over its top left, where the touch lands.
+void dressAsFace(UIButton& button) {
+    button.setBackgroundColor(UIColor::colorWithRGB255(255, 227, 194));
+    button.layer().setCornerRadius(8);
+    auto square = UIView::make(CGRectMake(0, 0, 15, 15));
+    square->setBackgroundColor(UIColor::whiteColor());
+    button.addSubview(square);
+}
+
+void dressWithImage(UIButton& button) {
+    button.setImage(halvesImage(20, 20), UIControlStateNormal);
+}
+
+void dressWithImageForBothStates(UIButton& button) {
+    button.setImage(halvesImage(20, 20), UIControlStateNormal);
+    button.setImage(halvesImage(20, 20), UIControlStateHighlighted);
+}
+
+void dressWithTitle(UIButton& button) {
+    button.setTitle("Go", UIControlStateNormal);
+    button.setTitleFont(UIFont::boldSystemFontOfSize(24));
+    button.setTintColor(UIColor::blackColor());
+}
+
+class ButtonPressedLook : public ManualTimeTest, public ::testing::WithParamInterface<PressedLookCase> {
+protected:
+    void SetUp() override {
+        ManualTimeTest::SetUp();
+        useTestFonts();
+        root->setBackgroundColor(UIColor::whiteColor());
+        GetParam().dress(*button);
+        root->addSubview(button);
+    }
+    double look() {
+        Canvas canvas(100, 100);
+        canvas.render(*root);
+        return meanLuma(canvas, GetParam().region);
+    }
+    std::shared_ptr<UIView> root = UIView::make(CGRectMake(0, 0, 100, 100));
+    std::shared_ptr<UIButton> button = UIButton::make(CGRectMake(10, 10, 40, 40), GetParam().type);
+    UIEventDispatcher input{root};
+};
+
+TEST_P(ButtonPressedLook, ShowsWhileHeldAndGoesOnRelease) {
+    const double normal = look();
+    input.touchBegan(1, {18, 18});
+    ASSERT_TRUE(button->isHighlighted());
+    const double held = look();
+    input.touchEnded(1, {18, 18});
+    EXPECT_DOUBLE_EQ(look(), normal);
+    switch (GetParam().held) {
+    case Shade::Darker:
+        EXPECT_LT(held, normal - 3);
+        break;
+    case Shade::Lighter:
+        EXPECT_GT(held, normal + 3);
+        break;
+    case Shade::Same:
+        EXPECT_DOUBLE_EQ(held, normal);
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ButtonPressedLook,
+    ::testing::Values(
+        PressedLookCase{"FaceDarkens", UIButtonType::System, dressAsFace, {30, 30, 15, 15}, Shade::Darker},
+        PressedLookCase{
+            "FaceDarkensOverItsSubviews", UIButtonType::System, dressAsFace, {12, 12, 10, 10}, Shade::Darker},
+        PressedLookCase{
+            "CustomImageDarkens", UIButtonType::Custom, dressWithImage, {21, 21, 18, 18}, Shade::Darker},
+        PressedLookCase{
+            "AroundTheImageStaysAsItIs", UIButtonType::Custom, dressWithImage, {10, 10, 9, 40}, Shade::Same},
+        PressedLookCase{
+            "SystemImageDims", UIButtonType::System, dressWithImage, {21, 21, 18, 18}, Shade::Lighter},
+        PressedLookCase{"TitleDims", UIButtonType::System, dressWithTitle, {10, 10, 40, 40}, Shade::Lighter},
+        PressedLookCase{"OwnHighlightedImageShowsAsSet",
+                        UIButtonType::Custom,
+                        dressWithImageForBothStates,
+                        {21, 21, 18, 18},
+                        Shade::Same}),
+    [](const auto& info) { return info.param.name; });
 
 struct SliderRangeCase {
     const char* name;

@@ -3,8 +3,11 @@
 #include "platform/ui/storyboard/StoryboardLoader.h"
 #include "tests/platform/ui/support/ControllersTestSupport.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/Fifo.h"
 
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 
 using namespace controllertest;
 
@@ -203,6 +206,43 @@ TEST(StoryboardLoaderTest, MissingFileIsAnError) {
     auto loaded = UIStoryboard::loadFile("/nonexistent/Main.storyboard.json");
     EXPECT_FALSE(loaded.storyboard);
     EXPECT_NE(loaded.error.find("Main.storyboard.json: cannot be read"), std::string::npos) << loaded.error;
+}
+
+// Documents that once took the application down: a number beyond a double's range, and views
+// nested so deep that reading them overflowed the stack.
+TEST(StoryboardLoaderTest, HostileDocumentsAreRefusedWithTheirPlace) {
+    std::string nested = R"({"scenes": {"A": {"view": )";
+    for (int i = 0; i < 20000; ++i)
+        nested += R"({"type": "UIView", "frame": [0, 0, 1, 1], "subviews": [)";
+    for (int i = 0; i < 20000; ++i)
+        nested += "]}";
+    nested += "}}}";
+    struct Case {
+        std::string json;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {R"({"scenes": {"A": {"view": {"frame": [0, 0, 1e309, 1]}}}})",
+         "broken.json:1:44: number out of range: 1e309"},
+        {R"({"scenes": {"A": {"view": {"alpha": -1e400}}}})",
+         "broken.json:1:37: number out of range: -1e400"},
+        {nested, "broken.json:1:1705: JSON nested deeper than 64 levels"},
+    };
+    for (const auto& c : cases) {
+        auto loaded = StoryboardLoader::loadText(c.json, "broken.json");
+        EXPECT_FALSE(loaded.document);
+        EXPECT_EQ(loaded.error, c.expected);
+    }
+}
+
+TEST(StoryboardLoaderTest, AFifoInPlaceOfTheStoryboardIsReportedNotWaitedOn) {
+    const Fifo fifo(std::filesystem::temp_directory_path() /
+                    ("Main-" + std::to_string(::getpid()) + ".storyboard.json"));
+    ASSERT_TRUE(fifo.made());
+    StoryboardLoadResult loaded;
+    EXPECT_TRUE(fifo.endsWithoutAWriter([&] { loaded = StoryboardLoader::loadFile(fifo.path()); }));
+    EXPECT_FALSE(loaded.document);
+    EXPECT_NE(loaded.error.find("not a regular file"), std::string::npos) << loaded.error;
 }
 
 TEST(StoryboardLoaderTest, MalformedJsonNamesLineAndColumn) {

@@ -2,6 +2,7 @@
 #include "platform/ui/views/TextRenderer.h"
 #include "platform/ui/views/UILabel.h"
 #include "tests/platform/ui/support/ViewsTestSupport.h"
+#include "tests/support/Fifo.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -49,6 +50,15 @@ TEST_F(Text, AFontFileAnswersToTheFamilyItsNameSpells) {
     EXPECT_NE(UIFont::fontWithName("ProductSans-Bold", 18), nullptr);
 }
 
+TEST_F(Text, AFifoInPlaceOfAFontIsRefusedNotWaitedOn) {
+    std::filesystem::create_directories(fontFolder());
+    const Fifo fifo((fontFolder() / "UISerif-Bold.otf").string());
+    ASSERT_TRUE(fifo.made());
+    bool registered = true;
+    EXPECT_TRUE(fifo.endsWithoutAWriter([&] { registered = FontRegistry::registerFontFile(fifo.path()); }));
+    EXPECT_FALSE(registered);
+}
+
 TEST_F(Text, MissingFontsAreNull) {
     EXPECT_EQ(UIFont::fontWithName("No Such Face Bold", 12), nullptr);
     EXPECT_EQ(UIFont::fontWithName("", 12), nullptr);
@@ -61,7 +71,7 @@ TEST_F(Text, MissingFontsAreNull) {
 TEST_F(Text, OnePointIsOneUnit) {
     auto font = UIFont::fontWithName("Nimbus Sans", 20);
     ASSERT_NE(font, nullptr);
-    const CGSize size = TextRenderer::measure("Hg", {font.get()}, 0);
+    const CGSize size = TextRenderer::shared().measure("Hg", {font.get()}, 0);
     // A 20-point font's line is a little taller than 20 units (96 dpi would make it ~27).
     EXPECT_GT(size.height, 19);
     EXPECT_LT(size.height, 26);
@@ -113,13 +123,15 @@ TEST_F(Text, MoreLinesMakeATallerLabel) {
 }
 
 TEST_F(Text, RedrawingReusesTheLayout) {
-    TextRenderer::clearCache();
-    auto label = UILabel::make(CGRectMake(0, 0, 100, 20));
-    label->setText("Cached");
+    TextRenderer renderer;
+    const auto font = UIFont::systemFontOfSize(17);
     Canvas canvas(100, 20, 2);
-    canvas.render(*label);
-    canvas.render(*label);
-    EXPECT_EQ(TextRenderer::cachedLayoutCount(), 1u);
+    for (int i = 0; i < 2; ++i)
+        renderer.draw(canvas.cr(), "Cached", {font.get()}, CGRectMake(0, 0, 100, 20));
+    EXPECT_EQ(renderer.cachedLayoutCount(), 1u);
+    EXPECT_GT(canvas.inkedPixels(), 0);
+    renderer.draw(canvas.cr(), "Cached", {font.get()}, CGRectMake(0, 0, 60, 20));
+    EXPECT_EQ(renderer.cachedLayoutCount(), 2u) << "another width is another layout";
 }
 
 } // namespace

@@ -294,16 +294,15 @@ TEST(ImageViewQuality, DownscalingAveragesInsteadOfSampling) {
 }
 
 TEST(ImageViewQuality, ScaledPicturesAreCachedPerSize) {
-    UIImageViewSurfaceCache::clear();
-    auto imageView = UIImageView::make(CGRectMake(0, 0, 40, 20));
-    imageView->setImage(halvesImage(400, 200));
+    UIImageViewSurfaceCache cache;
+    const auto image = halvesImage(400, 200);
     Canvas canvas(80, 40);
-    canvas.render(*imageView);
-    canvas.render(*imageView);
-    EXPECT_EQ(UIImageViewSurfaceCache::scaledSurfaceCount(), 1u);
-    imageView->setBounds(CGRectMake(0, 0, 80, 40));
-    canvas.render(*imageView);
-    EXPECT_EQ(UIImageViewSurfaceCache::scaledSurfaceCount(), 2u);
+    cache.drawImage(canvas.cr(), *image, CGRectMake(0, 0, 40, 20));
+    cache.drawImage(canvas.cr(), *image, CGRectMake(0, 0, 40, 20));
+    EXPECT_EQ(cache.scaledSurfaceCount(), 1u);
+    cache.drawImage(canvas.cr(), *image, CGRectMake(0, 0, 80, 40));
+    EXPECT_EQ(cache.scaledSurfaceCount(), 2u);
+    cairo_surface_flush(cairo_get_target(canvas.cr()));
     EXPECT_TRUE(isBlue(canvas.at(70, 20)));
 }
 

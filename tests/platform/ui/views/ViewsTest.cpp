@@ -257,16 +257,21 @@ TEST(ViewLayout, LayoutRunsOnceBeforeDrawingAfterASizeChange) {
     EXPECT_EQ(view->layouts, 2);
 }
 
+// Counts what a window would pass on to its host.
 class WindowRoot : public UIView {
 public:
     using UIView::UIView;
     bool isWindow() const override { return true; }
+    int requests = 0;
+
+protected:
+    void treeNeedsDisplay() override { ++requests; }
 };
 
 TEST(ViewDrawing, ChangesInAWindowAskTheHostToRedraw) {
-    int requests = 0;
-    UIView::setRedrawRequestHandler([&] { ++requests; });
     auto window = std::make_shared<WindowRoot>(CGRectMake(0, 0, 100, 100));
+    int& requests = window->requests;
+    requests = 0;
     auto loose = UIView::make();
     auto child = UIView::make();
     loose->setAlpha(0.5); // not in a window: no request
@@ -279,7 +284,6 @@ TEST(ViewDrawing, ChangesInAWindowAskTheHostToRedraw) {
     child->setBackgroundColor(UIColor::redColor()); // no change, no request
     EXPECT_EQ(requests, 1);
     EXPECT_EQ(child->window(), window);
-    UIView::setRedrawRequestHandler(nullptr);
 }
 
 } // namespace
