@@ -9,7 +9,6 @@
 // redraw of the unchanged screen (the screen's own cost).
 
 #include "app/ApplicationClasses.h"
-#include "app/Globals.h"
 #include "compose/BlendRendering.h"
 #include "compose/PhotoBlendScreen.h"
 #include "platform/testing/TestApp.h"
@@ -27,7 +26,6 @@ class BlendSession {
 public:
     BlendSession() {
         registerApplicationClasses();
-        userDefaults().resetForTesting("");
         app = std::make_unique<TestApp>(TestAppOptions{.privacyAnswer = true});
         app->advance(1.5);
         app->tap(app->controlWithAction("btnBlendImage:"));
