@@ -6,6 +6,7 @@
 #include "app/ViewController.h"
 #include "cartoon/EditScreen.h"
 #include "common/CollectionViewCell.h"
+#include "compose/PhotoBlendScreen.h"
 #include "picker/SelectImageScreen.h"
 #include "platform/ui/app/UIApplicationClassRegistry.h"
 #include "works/PreviewScreen.h"
@@ -23,6 +24,7 @@ void registerApplicationClasses() {
         EditScreen::registerWithStoryboard();
         PreviewScreen::registerWithStoryboard();
         SelectImageScreen::registerWithStoryboard();
+        PhotoBlendScreen::registerWithStoryboard();
         CollectionViewCell::registerWithStoryboard();
     });
 }

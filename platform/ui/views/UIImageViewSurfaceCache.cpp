@@ -29,7 +29,33 @@ void convertRow(const uint8_t* in, uint8_t* out, size_t width, CGPixelLayout lay
     }
 }
 
-cairo_surface_t* convertImage(const CGImage& image) {
+const cairo_user_data_key_t kPixelOwnerKey{};
+
+// A surface over the image's own pixels when they are already Cairo's (premultiplied BGRA, rows
+// packed as Cairo packs them); it keeps the image alive. Null otherwise. Nothing draws into a
+// source surface, so the immutable pixels stay untouched.
+cairo_surface_t* wrapImage(const CGImageRef& image) {
+    const int w = int(image->width()), h = int(image->height());
+    if (image->layout() != CGPixelLayout::BGRA ||
+        image->bytesPerRow() != size_t(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w)))
+        return nullptr;
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        const_cast<uint8_t*>(image->row(0)), CAIRO_FORMAT_ARGB32, w, h, int(image->bytesPerRow()));
+    auto* owner = new CGImageRef(image);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(surface, &kPixelOwnerKey, owner, [](void* held) {
+            delete static_cast<CGImageRef*>(held);
+        }) != CAIRO_STATUS_SUCCESS) {
+        delete owner;
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
+cairo_surface_t* convertImage(const CGImageRef& cgImage) {
+    if (cairo_surface_t* wrapped = wrapImage(cgImage)) return wrapped;
+    const CGImage& image = *cgImage;
     const int w = int(image.width()), h = int(image.height());
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
@@ -94,8 +120,11 @@ void paintReplacing(cairo_t* cr, cairo_surface_t* source, cairo_filter_t filter)
     cairo_paint(cr);
 }
 
-// The displayed picture at width x height pixels, downscaled with a good filter from a
-// level of the stored pixels (levelWidth x levelHeight, as stored).
+// The displayed picture at width x height pixels, downscaled from a level of the stored pixels
+// (levelWidth x levelHeight, as stored). The level is less than twice the target, so a bilinear
+// sample already takes in every pixel; Cairo's good filter would cost over ten times as much, too
+// slow for a picture that changes every frame. Only a stretch of twice or more along one side
+// (a level cannot be picked for both) needs the good filter.
 cairo_surface_t* makeScaled(cairo_surface_t* level, UIImageOrientation orientation, int width, int height) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
@@ -103,10 +132,11 @@ cairo_surface_t* makeScaled(cairo_surface_t* level, UIImageOrientation orientati
                  levelH = cairo_image_surface_get_height(level);
     const bool swaps = UIImageOrientationSwapsSides(orientation);
     const double shownW = swaps ? levelH : levelW, shownH = swaps ? levelW : levelH;
+    const bool withinTwice = shownW < 2 * width && shownH < 2 * height;
     cairo_scale(cr, width / shownW, height / shownH);
     const cairo_matrix_t turn = orientationMatrix(orientation, shownW, shownH);
     cairo_transform(cr, &turn);
-    paintReplacing(cr, level, CAIRO_FILTER_GOOD);
+    paintReplacing(cr, level, withinTwice ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
     cairo_destroy(cr);
     return surface;
 }
@@ -212,7 +242,7 @@ cairo_surface_t* UIImageViewSurfaceCache::sourceSurfaceLocked(const CGImageRef& 
     if (!image || image->width() == 0 || image->height() == 0) return nullptr;
     const int w = int(image->width()), h = int(image->height());
     if (cairo_surface_t* found = find(image, -1, w, h)) return cairo_surface_reference(found);
-    cairo_surface_t* surface = convertImage(*image);
+    cairo_surface_t* surface = convertImage(image);
     if (surface) insert(image, -1, w, h, surface);
     return surface;
 }
