@@ -7,6 +7,7 @@
 #include "cartoon/EditScreen.h"
 #include "common/CollectionViewCell.h"
 #include "compose/CollageScreen.h"
+#include "compose/PhotoBlendScreen.h"
 #include "compose/ShapeScreen.h"
 #include "compose/ZoomRotatePanImageView.h"
 #include "picker/SelectImageScreen.h"
@@ -26,6 +27,7 @@ void registerApplicationClasses() {
         EditScreen::registerWithStoryboard();
         PreviewScreen::registerWithStoryboard();
         SelectImageScreen::registerWithStoryboard();
+        PhotoBlendScreen::registerWithStoryboard();
         CollectionViewCell::registerWithStoryboard();
         ZoomRotatePanImageView::registerWithStoryboard();
         CollageScreen::registerWithStoryboard();

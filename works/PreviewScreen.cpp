@@ -19,9 +19,6 @@
 
 namespace {
 
-const char* const kCannotSaveTitle = "Can not save Photo!";
-const char* const kNoPhotoAccessMessage =
-    "You have not given permission for save photo. \nGoto settings and give permission to save Photo.";
 constexpr CGFloat kShareAnchorHeight = 300;
 
 } // namespace
@@ -79,7 +76,7 @@ void PreviewScreen::btnSave(Id) {
 void PreviewScreen::saveWhenAuthorized(std::shared_ptr<UIImage> image) {
     if (PHPhotoLibrary::authorizationStatus() == PHAuthorizationStatus::Authorized)
         return writeToPhotoLibrary(std::move(image));
-    PermissionAlert::present(*this, kCannotSaveTitle, kNoPhotoAccessMessage);
+    PermissionAlert::present(*this, kCannotSavePhotoTitle, kNoPhotoSaveAccessMessage);
 }
 
 void PreviewScreen::writeToPhotoLibrary(std::shared_ptr<UIImage> image) {
@@ -95,7 +92,7 @@ void PreviewScreen::writeToPhotoLibrary(std::shared_ptr<UIImage> image) {
 void PreviewScreen::showSaveResult(const std::optional<NSError>& error) {
     if (error) {
         std::cout << error->localizedDescription << std::endl;
-        return showMessage(kCannotSaveTitle, kSaveFailureText);
+        return showMessage(kCannotSavePhotoTitle, kSaveFailureText);
     }
     showMessage("Success", "Image successfully saved to photo library.");
 }

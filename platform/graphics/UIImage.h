@@ -18,7 +18,9 @@ public:
     // Null when cgImage is null.
     static std::shared_ptr<UIImage> imageWithCGImage(CGImageRef cgImage, CGFloat scale = 1.0,
                                                      UIImageOrientation orientation = UIImageOrientation::Up);
-    // "name" or "name.ext" in the main bundle (png, then jpg, when no extension is given).
+    // "name" or "name.ext" in the main bundle (png, then jpg, when no extension is given). While
+    // anyone holds the image, asking again for the same resource gives the same object: images
+    // are equal by identity, so a named image recognises itself.
     static std::shared_ptr<UIImage> imageNamed(const std::string& name);
     static std::shared_ptr<UIImage> imageWithContentsOfFile(const std::string& path);
     static std::shared_ptr<UIImage> imageWithData(std::span<const uint8_t> data);

@@ -1,6 +1,9 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/graphics/UIImage.h"
 
+#include <map>
+#include <mutex>
+
 namespace {
 
 std::optional<std::string> bundlePath(const std::string& name) {
@@ -10,9 +13,32 @@ std::optional<std::string> bundlePath(const std::string& name) {
     return bundle.pathForResource(name, "jpg");
 }
 
+// The images handed out by name, held weakly: a resource is decoded once for as long as anyone
+// holds it, and asking again gives the same object, so that named images compare equal.
+class NamedImageCache {
+public:
+    std::shared_ptr<UIImage> imageAt(const std::string& path) {
+        std::lock_guard lock(mutex_);
+        if (auto alive = images_[path].lock()) return alive;
+        auto image = UIImage::imageWithContentsOfFile(path);
+        images_[path] = image;
+        std::erase_if(images_, [](const auto& entry) { return entry.second.expired(); });
+        return image;
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, std::weak_ptr<UIImage>> images_;
+};
+
+NamedImageCache& namedImages() {
+    static NamedImageCache cache;
+    return cache;
+}
+
 } // namespace
 
 std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name) {
     const auto path = bundlePath(name);
-    return path ? imageWithContentsOfFile(*path) : nullptr;
+    return path ? namedImages().imageAt(*path) : nullptr;
 }

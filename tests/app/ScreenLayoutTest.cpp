@@ -58,6 +58,11 @@ TEST_F(ScreenLayoutTest, ScreensStartRightUnderTheBar) {
     settle();
     ASSERT_TRUE(previewScreen());
     expectUnderTheBar("preview");
+    tapAction("btnHome:");
+    settle();
+    tapAction("btnBlendImage:");
+    settle();
+    expectUnderTheBar("blend");
 }
 
 // The margins to the bar and the window's edges and the gaps between the cards, enabled or not.

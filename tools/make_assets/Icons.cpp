@@ -238,6 +238,29 @@ void background(cairo_t* cr) {
     stroke(cr);
 }
 
+void swapIcon(cairo_t* cr) {
+    // Two arrows passing each other: the pictures trade places.
+    line(cr, {{4, 8.5}, {19.5, 8.5}});
+    line(cr, {{16, 5}, {19.5, 8.5}, {16, 12}});
+    line(cr, {{20, 15.5}, {4.5, 15.5}});
+    line(cr, {{8, 12}, {4.5, 15.5}, {8, 19}});
+    stroke(cr);
+}
+
+void closeIcon(cairo_t* cr) {
+    line(cr, {{5.5, 5.5}, {18.5, 18.5}});
+    line(cr, {{18.5, 5.5}, {5.5, 18.5}});
+    stroke(cr);
+}
+
+void edit(cairo_t* cr) {
+    // A pencil, point down to the left.
+    polygonPath(cr, {{15.5, 4.5}, {19.5, 8.5}, {9, 19}, {4, 20}, {5, 15}});
+    stroke(cr);
+    line(cr, {{13, 7}, {17, 11}});
+    stroke(cr);
+}
+
 Canvas drawIcon(void (*draw)(cairo_t*)) {
     Canvas canvas(kPixels, kPixels);
     cairo_t* cr = canvas.cr();
@@ -252,17 +275,31 @@ struct Icon {
     void (*draw)(cairo_t*);
 };
 
-constexpr Icon kIcons[] = {{"icon_camera", camera},   {"icon_photo", photo},
-                           {"icon_collage", collage}, {"icon_shape", shape},
-                           {"icon_blend", blend},     {"icon_mywork", mywork},
-                           {"icon_setting", setting}, {"icon_cartoon", cartoon},
-                           {"icon_mirror", mirror},   {"icon_bw", bw},
-                           {"icon_done", done},       {"icon_back", back},
-                           {"icon_home", home},       {"icon_share", share},
-                           {"icon_save", save},       {"icon_delete", deleteIcon},
-                           {"icon_shuffle", shuffle}, {"icon_check", check},
-                           {"icon_add", add},         {"icon_layout", layout},
-                           {"icon_adjust", adjust},   {"icon_background", background}};
+constexpr Icon kIcons[] = {{"icon_camera", camera},
+                           {"icon_photo", photo},
+                           {"icon_collage", collage},
+                           {"icon_shape", shape},
+                           {"icon_blend", blend},
+                           {"icon_mywork", mywork},
+                           {"icon_setting", setting},
+                           {"icon_cartoon", cartoon},
+                           {"icon_mirror", mirror},
+                           {"icon_bw", bw},
+                           {"icon_done", done},
+                           {"icon_back", back},
+                           {"icon_home", home},
+                           {"icon_share", share},
+                           {"icon_save", save},
+                           {"icon_delete", deleteIcon},
+                           {"icon_shuffle", shuffle},
+                           {"icon_check", check},
+                           {"icon_add", add},
+                           {"icon_swap", swapIcon},
+                           {"icon_close", closeIcon},
+                           {"icon_edit", edit},
+                           {"icon_layout", layout},
+                           {"icon_adjust", adjust},
+                           {"icon_background", background}};
 
 } // namespace
 

@@ -10,6 +10,30 @@
 
 namespace {
 
+const cairo_user_data_key_t kPixelOwnerKey{};
+
+// A surface over the image's own pixels when they are already Cairo's (premultiplied BGRA, rows
+// packed as Cairo packs them); it keeps the image alive. Null otherwise. Nothing draws into a
+// source surface, so the immutable pixels stay untouched.
+cairo_surface_t* wrapImage(const CGImageRef& image) {
+    const int w = int(image->width()), h = int(image->height());
+    if (image->layout() != CGPixelLayout::BGRA ||
+        image->bytesPerRow() != size_t(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w)))
+        return nullptr;
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        const_cast<uint8_t*>(image->row(0)), CAIRO_FORMAT_ARGB32, w, h, int(image->bytesPerRow()));
+    auto* owner = new CGImageRef(image);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(surface, &kPixelOwnerKey, owner, [](void* held) {
+            delete static_cast<CGImageRef*>(held);
+        }) != CAIRO_STATUS_SUCCESS) {
+        delete owner;
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
 // Maps stored pixels (y down) to the displayed picture of size displayed (in pixels).
 cairo_matrix_t orientationMatrix(UIImageOrientation orientation, double W, double H) {
     cairo_matrix_t m;
@@ -59,9 +83,17 @@ void paintReplacing(cairo_t* cr, cairo_surface_t* source, cairo_filter_t filter)
     cairo_paint(cr);
 }
 
-// The displayed picture at width x height pixels, shrunk with a tent filter from a level of
-// the stored pixels, then turned upright (turns by quarters are exact).
-cairo_surface_t* makeScaled(cairo_surface_t* level, UIImageOrientation orientation, int width, int height) {
+// Photos are shrunk to sizes a twelfth of an octave apart and drawn from there with a
+// bilinear filter (at most 6 % smaller): a photo whose view grows or shrinks a little, under
+// a slider or a pinch, draws from the surface it already has instead of being resampled for
+// every size. Small pictures (icons, stock images) are cheap to resample and stay exact.
+constexpr double kLargeImagePixels = 2 << 20;
+constexpr double kLadderStepsPerOctave = 12;
+
+// Photos are shrunk rarely (on the ladder), so they take the tent filter, which keeps
+// fine detail from aliasing, then an exact turn upright.
+cairo_surface_t* makeScaledPhoto(cairo_surface_t* level, UIImageOrientation orientation, int width,
+                                 int height) {
     const bool swaps = UIImageOrientationSwapsSides(orientation);
     cairo_surface_t* reduced = cairoTentReduced(level, swaps ? height : width, swaps ? width : height);
     if (!reduced || orientation == UIImageOrientation::Up) return reduced;
@@ -75,6 +107,29 @@ cairo_surface_t* makeScaled(cairo_surface_t* level, UIImageOrientation orientati
     return surface;
 }
 
+// The displayed picture at width x height pixels, downscaled from a level of the stored pixels
+// (levelWidth x levelHeight, as stored). Other pictures may change every frame (a blend): the level is less
+// than twice the target, so a bilinear sample already takes in every pixel; Cairo's good filter would cost
+// over ten times as much, too slow for a picture that changes every frame. Only a stretch of twice or more
+// along one side (a level cannot be picked for both) needs the good filter.
+cairo_surface_t* makeScaled(cairo_surface_t* level, UIImageOrientation orientation, int width, int height,
+                            bool photo) {
+    if (photo) return makeScaledPhoto(level, orientation, width, height);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    const double levelW = cairo_image_surface_get_width(level),
+                 levelH = cairo_image_surface_get_height(level);
+    const bool swaps = UIImageOrientationSwapsSides(orientation);
+    const double shownW = swaps ? levelH : levelW, shownH = swaps ? levelW : levelH;
+    const bool withinTwice = shownW < 2 * width && shownH < 2 * height;
+    cairo_scale(cr, width / shownW, height / shownH);
+    const cairo_matrix_t turn = orientationMatrix(orientation, shownW, shownH);
+    cairo_transform(cr, &turn);
+    paintReplacing(cr, level, withinTwice ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
+    cairo_destroy(cr);
+    return surface;
+}
+
 // The deepest level still at least as large as the target (in stored orientation).
 int levelFor(const CGImage& image, double storedW, double storedH) {
     int level = 0;
@@ -83,13 +138,6 @@ int levelFor(const CGImage& image, double storedW, double storedH) {
         ++level;
     return level;
 }
-
-// Photos are shrunk to sizes a twelfth of an octave apart and drawn from there with a
-// bilinear filter (at most 6 % smaller): a photo whose view grows or shrinks a little, under
-// a slider or a pinch, draws from the surface it already has instead of being resampled for
-// every size. Small pictures (icons, stock images) are cheap to resample and stay exact.
-constexpr double kLargeImagePixels = 2 << 20;
-constexpr double kLadderStepsPerOctave = 12;
 
 // The smallest size on the ladder of `shown` that is at least target (and at most shown).
 int onLadder(int target, double shown) {
@@ -183,7 +231,8 @@ cairo_surface_t* UIImageViewSurfaceCache::sourceSurfaceLocked(const CGImageRef& 
     if (!image || image->width() == 0 || image->height() == 0) return nullptr;
     const int w = int(image->width()), h = int(image->height());
     if (cairo_surface_t* found = find(image, -1, w, h)) return cairo_surface_reference(found);
-    cairo_surface_t* surface = cairoSurfaceFromImage(*image);
+    cairo_surface_t* surface = wrapImage(image);
+    if (!surface) surface = cairoSurfaceFromImage(*image);
     if (surface) insert(image, -1, w, h, surface);
     return surface;
 }
@@ -232,7 +281,7 @@ void UIImageViewSurfaceCache::drawImage(cairo_t* cr, const UIImage& image, const
         cairo_surface_t* level =
             levelSurface(cg, levelFor(*cg, swaps ? scaledH : scaledW, swaps ? scaledW : scaledH));
         if (!level) return;
-        scaled = makeScaled(level, image.imageOrientation(), scaledW, scaledH);
+        scaled = makeScaled(level, image.imageOrientation(), scaledW, scaledH, large);
         cairo_surface_destroy(level);
         if (!scaled) return;
         insert(cg, orientation, scaledW, scaledH, scaled);

@@ -125,4 +125,29 @@ TEST(UIImage, NamedImagesComeFromTheBundle) {
     Bundle::setMainBundlePath("");
 }
 
+TEST(UIImage, ANamedImageIsOneObjectWhileHeldAndReadAgainOnceLetGo) {
+    const std::string folder = testing::TempDir() + "graphics-bundle-identity";
+    std::filesystem::create_directories(folder);
+    const auto writeTile = [&](size_t width) {
+        const auto png = UIImagePNGRepresentation(UIImage::imageWithCGImage(bitmaps::numbered(width, 2)));
+        std::ofstream(folder + "/tile.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png->data()), png->size());
+    };
+    writeTile(3);
+    Bundle::setMainBundlePath(folder);
+
+    auto held = UIImage::imageNamed("tile");
+    ASSERT_TRUE(held);
+    EXPECT_EQ(UIImage::imageNamed("tile.png"), held) << "the same resource by either name";
+    writeTile(4);
+    EXPECT_EQ(UIImage::imageNamed("tile"), held) << "held: not read again";
+    EXPECT_EQ(held->size(), CGSizeMake(3, 2));
+
+    held.reset();
+    const auto fresh = UIImage::imageNamed("tile");
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->size(), CGSizeMake(4, 2)) << "let go: read again, not kept alive";
+    Bundle::setMainBundlePath("");
+}
+
 } // namespace
