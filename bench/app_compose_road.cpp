@@ -132,6 +132,13 @@ public:
     std::unique_ptr<TestApp> app;
 };
 
+// The next value of a walk back and forth between low and high, as a drag goes.
+int pingPong(int& value, int& step, int low, int high) {
+    if (value + step > high || value + step < low) step = -step;
+    value += step;
+    return value;
+}
+
 void BM_Anchor_CopyOnePhoto(benchmark::State& state) {
     const auto& cg = *cameraPhotos().front()->CGImage();
     std::vector<uint8_t> copy(cg.bytes().size());
@@ -165,10 +172,7 @@ void BM_CollageSliderStep(benchmark::State& state) {
     if (!slider) return state.SkipWithError("no collage");
     int value = 2, step = 1;
     for (auto _ : state) {
-        // Back and forth over the whole range, as a drag does.
-        if (value + step > 25 || value + step < 0) step = -step;
-        value += step;
-        slider->setValue(float(value));
+        slider->setValue(float(pingPong(value, step, 0, 25)));
         screen->sliderSpacingChanged(slider);
         session.app->runUntilIdle(); // draws
     }
@@ -187,8 +191,7 @@ void BM_CollageGestureStep(benchmark::State& state) {
     int notches = 0, direction = 1;
     for (auto _ : state) {
         // Zooming in over eight notches and out again, each notch drawn.
-        if (notches + direction > 8 || notches + direction < 0) direction = -direction;
-        notches += direction;
+        pingPong(notches, direction, 0, 8);
         session.app->wheel(middle, direction);
     }
     state.counters["peak_MB"] = peakMegabytes();

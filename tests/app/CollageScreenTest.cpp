@@ -374,20 +374,15 @@ TEST_F(CollageScreenTest, SaveStoresWhatTheAreaShowsAndOpensThePreview) {
     EXPECT_TRUE(works().empty()) << "the save waits 0.2 s";
     app->advance(0.1);
     settle();
-    auto preview = previewScreen();
-    ASSERT_TRUE(preview);
     EXPECT_FALSE(isFromHistory);
     const auto picture = screen->previeImage;
-    EXPECT_EQ(preview->previeImage, picture);
+    expectPreviewedAndSaved(picture);
     ASSERT_TRUE(picture && picture->CGImage());
     EXPECT_EQ(picture->scale(), 2);
     auto area = screen->viewScreenshot.lock();
     EXPECT_EQ(picture->CGImage()->width(), size_t(area->frame().size.width * 2));
     EXPECT_EQ(picture->CGImage()->height(), size_t(area->frame().size.height * 2));
     EXPECT_TRUE(area->layer().allowsEdgeAntialiasing());
-    auto saved = onlyWork();
-    ASSERT_TRUE(saved);
-    EXPECT_LE(largestChannelDifference(*saved->CGImage(), *picture->CGImage()), 4);
 
     // Back on the collage (the preview of a new work offers only home), the window shows
     // exactly what was saved.
@@ -410,8 +405,7 @@ TEST_F(CollageScreenTest, SaveStoresWhatTheAreaShowsAndOpensThePreview) {
 TEST_F(CollageScreenTest, FailedWriteShowsTheTextAndStays) {
     openCollage(2);
     ASSERT_TRUE(screen);
-    fs::remove_all(worksPath());
-    std::ofstream(worksPath()) << "a file where the folder should be";
+    makeWritesFail();
     isFromHistory = true;
     tapAction("btnSave:");
     app->advance(0.3);
@@ -424,10 +418,7 @@ TEST_F(CollageScreenTest, FailedWriteShowsTheTextAndStays) {
 TEST_F(CollageScreenTest, BackLeavesWithoutSaving) {
     openCollage(2);
     ASSERT_TRUE(screen);
-    tapAction("btnBack:");
-    settle();
-    EXPECT_NE(app->topViewController(), screen);
-    EXPECT_TRUE(works().empty());
+    expectBackStoresNothing(screen);
 }
 
 TEST_F(CollageScreenTest, MissingBackgroundsLeaveTheImageEmpty) {

@@ -91,12 +91,7 @@ TEST_F(ComposeRoadTest, CollageFromHomeToThePreview) {
     tapAction("btnSave:");
     app->advance(0.3);
     settle();
-    auto preview = previewScreen();
-    ASSERT_TRUE(preview);
-    EXPECT_EQ(preview->previeImage, collage->previeImage);
-    auto saved = onlyWork();
-    ASSERT_TRUE(saved);
-    EXPECT_LE(largestChannelDifference(*saved->CGImage(), *collage->previeImage->CGImage()), 4);
+    expectPreviewedAndSaved(collage->previeImage);
     keepScreenshot("collage-preview");
 }
 
@@ -114,11 +109,6 @@ TEST_F(ComposeRoadTest, ShapeFromHomeToThePreview) {
 
     tapAction("btnDone:");
     settle();
-    auto preview = previewScreen();
-    ASSERT_TRUE(preview);
-    EXPECT_EQ(preview->previeImage, shape->previeImage);
-    auto saved = onlyWork();
-    ASSERT_TRUE(saved);
-    EXPECT_LE(largestChannelDifference(*saved->CGImage(), *shape->previeImage->CGImage()), 4);
+    expectPreviewedAndSaved(shape->previeImage);
     keepScreenshot("shape-preview");
 }

@@ -7,12 +7,14 @@
 #include "platform/graphics/UIGraphics.h"
 #include "platform/host/HostScreen.h"
 #include "platform/ui/collection/UICollectionViewCell.h"
+#include "works/PreviewScreen.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -97,6 +99,28 @@ std::shared_ptr<UIImage> ComposeTest::onlyWork() const {
     if (names.size() != 1) return nullptr;
     auto decoded = ImageCodec::decodeFile(worksPath() + "/" + names.front());
     return decoded ? UIImage::imageWithCGImage(decoded->image) : nullptr;
+}
+
+void ComposeTest::makeWritesFail() {
+    fs::remove_all(worksPath());
+    std::ofstream(worksPath()) << "a file where the folder should be";
+}
+
+void ComposeTest::expectPreviewedAndSaved(const std::shared_ptr<UIImage>& picture) {
+    auto preview = previewScreen();
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->previeImage, picture);
+    ASSERT_TRUE(picture && picture->CGImage());
+    auto saved = onlyWork();
+    ASSERT_TRUE(saved);
+    EXPECT_LE(largestChannelDifference(*saved->CGImage(), *picture->CGImage()), 4);
+}
+
+void ComposeTest::expectBackStoresNothing(const std::shared_ptr<UIViewController>& editor) {
+    tapAction("btnBack:");
+    settle();
+    EXPECT_NE(app->topViewController(), editor);
+    EXPECT_TRUE(works().empty());
 }
 
 void ComposeTest::launchWithout(const std::vector<std::string>& resources) {

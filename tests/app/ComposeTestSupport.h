@@ -46,6 +46,12 @@ protected:
     std::shared_ptr<UIImage> windowPixelsOf(const UIView& view);
     // The saved work, decoded; null unless exactly one work exists.
     std::shared_ptr<UIImage> onlyWork() const;
+    // A file where the works folder should be: every save's write fails.
+    void makeWritesFail();
+    // The preview shows the editor's picture, and the one work saved holds it within JPEG's error.
+    void expectPreviewedAndSaved(const std::shared_ptr<UIImage>& picture);
+    // Back pops the editor and writes nothing.
+    void expectBackStoresNothing(const std::shared_ptr<UIViewController>& editor);
     // Launches again with a bundle that lacks these resources.
     void launchWithout(const std::vector<std::string>& resources);
     // Writes the screen to $TOONBOOTH_SCREENSHOTS/<name>.png when that folder is set.

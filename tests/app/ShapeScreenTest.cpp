@@ -92,16 +92,11 @@ TEST_F(ShapeScreenTest, DoneSavesTheTilesUnderTheShapeAndOpensThePreview) {
     isFromHistory = true;
     tapAction("btnDone:");
     settle();
-    auto preview = previewScreen();
-    ASSERT_TRUE(preview);
     EXPECT_FALSE(isFromHistory);
     const auto picture = screen->previeImage;
-    EXPECT_EQ(preview->previeImage, picture);
+    expectPreviewedAndSaved(picture);
     ASSERT_TRUE(picture && picture->CGImage());
     EXPECT_EQ(picture->CGImage()->width(), size_t(screen->viewMain.lock()->frame().size.width * 2));
-    auto saved = onlyWork();
-    ASSERT_TRUE(saved);
-    EXPECT_LE(largestChannelDifference(*saved->CGImage(), *picture->CGImage()), 4);
 
     navigation()->popViewControllerAnimated(false);
     settle();
@@ -127,8 +122,7 @@ TEST_F(ShapeScreenTest, DoneSavesTheTilesUnderTheShapeAndOpensThePreview) {
 TEST_F(ShapeScreenTest, FailedWriteShowsTheTextAndStays) {
     openShape(smallPhotos(2));
     ASSERT_TRUE(screen);
-    fs::remove_all(worksPath());
-    std::ofstream(worksPath()) << "a file where the folder should be";
+    makeWritesFail();
     isFromHistory = true;
     tapAction("btnDone:");
     settle();
@@ -148,10 +142,7 @@ TEST_F(ShapeScreenTest, FailedWriteShowsTheTextAndStays) {
 TEST_F(ShapeScreenTest, BackLeavesWithoutSaving) {
     openShape(smallPhotos(2));
     ASSERT_TRUE(screen);
-    tapAction("btnBack:");
-    settle();
-    EXPECT_NE(app->topViewController(), screen);
-    EXPECT_TRUE(works().empty());
+    expectBackStoresNothing(screen);
 }
 
 TEST_F(ShapeScreenTest, MissingShapesLeaveTheImageEmpty) {
