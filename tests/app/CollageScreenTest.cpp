@@ -392,7 +392,7 @@ TEST_F(CollageScreenTest, SaveStoresWhatTheAreaShowsAndOpensThePreview) {
     auto shown = windowPixelsOf(*area);
     ASSERT_TRUE(shown);
     EXPECT_EQ(largestChannelDifference(*shown->CGImage(), *picture->CGImage()), 0);
-    keepScreenshot("collage-saved");
+    keepScreenshot("collage-after-save");
 
     // A further save writes a further work.
     app->advance(1.0);

@@ -93,6 +93,7 @@ TEST_F(ComposeRoadTest, CollageFromHomeToThePreview) {
     settle();
     expectPreviewedAndSaved(collage->previeImage);
     keepScreenshot("collage-preview");
+    keepWork("collage-saved");
 }
 
 TEST_F(ComposeRoadTest, ShapeFromHomeToThePreview) {
@@ -111,4 +112,5 @@ TEST_F(ComposeRoadTest, ShapeFromHomeToThePreview) {
     settle();
     expectPreviewedAndSaved(shape->previeImage);
     keepScreenshot("shape-preview");
+    keepWork("shape-saved");
 }

@@ -146,6 +146,14 @@ void ComposeTest::TearDown() {
     fs::remove_all(partialBundle_);
 }
 
+void ComposeTest::keepWork(const std::string& name) {
+    const char* folder = std::getenv("TOONBOOTH_SCREENSHOTS");
+    const auto names = works();
+    if (!folder || !*folder || names.size() != 1) return;
+    fs::copy_file(worksPath() + "/" + names.front(), std::string(folder) + "/" + name + ".jpg",
+                  fs::copy_options::overwrite_existing);
+}
+
 void ComposeTest::keepScreenshot(const std::string& name) {
     const char* folder = std::getenv("TOONBOOTH_SCREENSHOTS");
     if (!folder || !*folder) return;

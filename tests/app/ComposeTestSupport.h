@@ -56,6 +56,8 @@ protected:
     void launchWithout(const std::vector<std::string>& resources);
     // Writes the screen to $TOONBOOTH_SCREENSHOTS/<name>.png when that folder is set.
     void keepScreenshot(const std::string& name);
+    // Copies the one saved work there as <name>.jpg.
+    void keepWork(const std::string& name);
 
 private:
     std::filesystem::path partialBundle_;
