@@ -120,6 +120,15 @@ bool FileManager::removeItemAtPath(const std::string& path, NSError* error) {
     return !code || fail(error, {what + ": " + code.message()});
 }
 
+bool FileManager::removeFileAtPath(const std::string& path, NSError* error) {
+    const std::string what = quotedName(path) + " couldn’t be removed";
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return fail(error, errnoError(what, errno));
+    if (!S_ISREG(info.st_mode)) return fail(error, {what + ": it is not a file"});
+    // unlink never removes a folder, also not one put there since the look.
+    return ::unlink(path.c_str()) == 0 || fail(error, errnoError(what, errno));
+}
+
 std::optional<NSError> FileManager::writeFileAtomically(const std::string& path,
                                                         std::span<const uint8_t> bytes,
                                                         AtomicWriteOptions options) {

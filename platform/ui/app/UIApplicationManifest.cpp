@@ -47,6 +47,10 @@ UIApplicationManifest::LoadResult UIApplicationManifest::parse(const std::string
         return {std::nullopt, sourceName + ": \"usageDescriptions\" must be an object"};
     for (const auto& [service, sentence] : descriptions.items())
         if (sentence.is_string()) manifest.usageDescriptions_[service] = sentence.get<std::string>();
+    const Json links = root.value("links", Json::object());
+    if (!links.is_object()) return {std::nullopt, sourceName + ": \"links\" must be an object"};
+    for (const auto& [name, address] : links.items())
+        if (address.is_string()) manifest.links_[name] = address.get<std::string>();
     return {std::move(manifest), {}};
 }
 
@@ -68,5 +72,11 @@ std::optional<UISceneManifestEntry> UIApplicationManifest::sceneConfiguration(co
 std::optional<std::string> UIApplicationManifest::usageDescription(const std::string& service) const {
     auto found = usageDescriptions_.find(service);
     if (found == usageDescriptions_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::optional<std::string> UIApplicationManifest::link(const std::string& name) const {
+    auto found = links_.find(name);
+    if (found == links_.end()) return std::nullopt;
     return found->second;
 }

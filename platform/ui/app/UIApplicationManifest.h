@@ -12,13 +12,16 @@
 //       "Default Configuration": {"delegateClass": "SceneDelegate", "storyboard": "Main"}
 //     },
 //     "fonts": ["ProductSans-Bold.otf"],
-//     "usageDescriptions": {"camera": "Why the camera is needed", "photos": "Why the photos are"}
+//     "usageDescriptions": {"camera": "Why the camera is needed", "photos": "Why the photos are"},
+//     "links": {"appStore": "https://..."}
 //   }
 //
 // sceneConfigurations maps a configuration name to the scene delegate class (as registered in
 // UIApplicationClassRegistry) and the storyboard resource name (without ".storyboard.json").
 // fonts lists font files of the bundle to register at launch. usageDescriptions holds the
-// sentence the permission prompt shows under its title; both are optional.
+// sentence the permission prompt shows under its title; links holds the addresses the
+// application opens, by the names it asks for them with (deployment configuration). All three
+// are optional.
 struct UISceneManifestEntry {
     std::string delegateClass;
     std::string storyboard;
@@ -36,11 +39,13 @@ public:
     std::optional<UISceneManifestEntry> sceneConfiguration(const std::string& name) const;
     const std::vector<std::string>& fonts() const { return fonts_; }
     std::optional<std::string> usageDescription(const std::string& service) const;
+    std::optional<std::string> link(const std::string& name) const;
 
 private:
     std::map<std::string, UISceneManifestEntry> scenes_;
     std::vector<std::string> fonts_;
     std::map<std::string, std::string> usageDescriptions_;
+    std::map<std::string, std::string> links_;
 };
 
 struct UIApplicationManifest::LoadResult {

@@ -4,11 +4,12 @@
 
 namespace {
 
-TEST(UIApplicationManifest, ReadsScenesFontsAndUsageSentences) {
+TEST(UIApplicationManifest, ReadsScenesFontsUsageSentencesAndLinks) {
     auto result = UIApplicationManifest::parse(R"({
         "sceneConfigurations": {"Default Configuration": {"delegateClass": "SceneDelegate", "storyboard": "Main"}},
         "fonts": ["ProductSans-Bold.otf"],
-        "usageDescriptions": {"camera": "To take photos."}
+        "usageDescriptions": {"camera": "To take photos."},
+        "links": {"appStore": "https://example.com/app", "count": 3}
     })",
                                                "Info.json");
     ASSERT_TRUE(result.manifest) << result.error;
@@ -20,6 +21,9 @@ TEST(UIApplicationManifest, ReadsScenesFontsAndUsageSentences) {
     EXPECT_EQ(result.manifest->fonts(), std::vector<std::string>{"ProductSans-Bold.otf"});
     EXPECT_EQ(result.manifest->usageDescription("camera"), "To take photos.");
     EXPECT_FALSE(result.manifest->usageDescription("photos"));
+    EXPECT_EQ(result.manifest->link("appStore"), "https://example.com/app");
+    EXPECT_FALSE(result.manifest->link("count"));
+    EXPECT_FALSE(result.manifest->link("developerPage"));
 }
 
 TEST(UIApplicationManifest, NamesTheFileAndTheFaultOfBadInput) {
@@ -34,6 +38,7 @@ TEST(UIApplicationManifest, NamesTheFileAndTheFaultOfBadInput) {
          "Default Configuration"},
         {R"({"fonts": "ProductSans-Bold.otf"})", "\"fonts\""},
         {R"({"fonts": [1]})", "\"fonts\""},
+        {R"({"links": ["https://example.com"]})", "\"links\""},
     };
     for (const auto& c : cases) {
         auto result = UIApplicationManifest::parse(c.text, "bundle/Info.json");
