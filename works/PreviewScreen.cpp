@@ -3,10 +3,10 @@
 #include "app/Globals.h"
 #include "app/HomeScreen.h"
 #include "common/PermissionAlert.h"
+#include "common/ShareSheet.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/photos/PHPhotoLibrary.h"
 #include "platform/photos/UIImageWriteToSavedPhotosAlbum.h"
-#include "platform/ui/controllers/UIActivityViewController.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UINavigationItem.h"
@@ -21,7 +21,6 @@ namespace {
 const char* const kCannotSaveTitle = "Can not save Photo!";
 const char* const kNoPhotoAccessMessage =
     "You have not given permission for save photo. \nGoto settings and give permission to save Photo.";
-constexpr CGFloat kShareAnchorHeight = 300;
 
 } // namespace
 
@@ -56,12 +55,7 @@ void PreviewScreen::btnBack(Id) {
 }
 
 void PreviewScreen::btnbShare(Id) {
-    auto sheet = UIActivityViewController::make({previeImage});
-    if (auto popover = sheet->popoverPresentationController()) {
-        popover->setSourceView(view());
-        popover->setSourceRect(CGRectMake(0, 0, view()->frame().size.width, kShareAnchorHeight));
-    }
-    presentViewController(sheet, true);
+    presentShareSheet(*this, {previeImage});
 }
 
 void PreviewScreen::btnSave(Id) {

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/NSDate.h"
+#include "platform/graphics/ImageFileLoader.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ std::string freeWorkFileName(const std::string& folder, int64_t seconds) {
     return path.substr(folder.size() + 1);
 }
 
-WorkFileResult writeWorkFile(const std::shared_ptr<UIImage>& image) {
+static WorkFileResult storeWork(const std::shared_ptr<UIImage>& image) {
     // Truncated toward zero: a save at N.73 seconds is named N.
     const auto seconds = static_cast<int64_t>(NSDate::date().timeIntervalSince1970());
     const auto folder = worksFolderPath();
@@ -46,4 +47,12 @@ WorkFileResult writeWorkFile(const std::shared_ptr<UIImage>& image) {
     const std::string path = *folder + "/" + freeWorkFileName(*folder, seconds);
     if (auto error = FileManager::defaultManager().writeFileAtomically(path, *data)) return failed(*error);
     return {WorkFileResult::Outcome::Written, path, {}};
+}
+
+WorkFileResult writeWorkFile(const std::shared_ptr<UIImage>& image) {
+    WorkFileResult result = storeWork(image);
+    // The gallery then shows the work from its thumbnail without reading the file.
+    if (result.outcome == WorkFileResult::Outcome::Written)
+        ImageFileLoader::forCurrentUser().rememberWrittenPicture(result.path, image);
+    return result;
 }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -71,6 +72,14 @@ double meanAbsoluteDifference(const std::vector<double>& a, const std::vector<do
     for (size_t i = 0; i < a.size(); ++i)
         sum += std::abs(a[i] - b[i]);
     return sum / static_cast<double>(a.size());
+}
+
+std::string screenshotPath(const std::string& name) {
+    const char* chosen = std::getenv("TOONBOOTH_SCREENSHOTS");
+    const fs::path folder =
+        chosen && *chosen ? fs::path(chosen) : fs::temp_directory_path() / "toonbooth-screenshots";
+    fs::create_directories(folder);
+    return (folder / name).string();
 }
 
 void AppTest::SetUp() {

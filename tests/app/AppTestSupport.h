@@ -20,6 +20,9 @@ std::vector<uint8_t> rgbPixels(const CGImage& image);
 // Mean of each channel over square blocks of the picture (block x block pixels), row by row.
 std::vector<double> blockMeans(const CGImage& image, size_t blocks);
 double meanAbsoluteDifference(const std::vector<double>& a, const std::vector<double>& b);
+// Where a test puts a screenshot for people to look at: $TOONBOOTH_SCREENSHOTS, else
+// <temp>/toonbooth-screenshots (made when missing).
+std::string screenshotPath(const std::string& name);
 
 // The application launched headless in a fresh home, with a camera that sees a fixed photo.
 class AppTest : public ::testing::Test {

@@ -199,6 +199,23 @@ void add(cairo_t* cr) {
     stroke(cr);
 }
 
+void star(cairo_t* cr) {
+    cairo_new_sub_path(cr);
+    for (int i = 0; i < 10; ++i) {
+        const double angle = -M_PI / 2 + i * M_PI / 5, radius = i % 2 ? 4.2 : 9.5;
+        cairo_line_to(cr, 12 + radius * std::cos(angle), 12.8 + radius * std::sin(angle));
+    }
+    cairo_close_path(cr);
+    stroke(cr);
+}
+
+void apps(cairo_t* cr) {
+    for (double y : {3.5, 13.0})
+        for (double x : {3.5, 13.0})
+            roundedRectPath(cr, x, y, 7.5, 7.5, 2);
+    stroke(cr);
+}
+
 Canvas drawIcon(void (*draw)(cairo_t*)) {
     Canvas canvas(kPixels, kPixels);
     cairo_t* cr = canvas.cr();
@@ -222,7 +239,8 @@ constexpr Icon kIcons[] = {{"icon_camera", camera},   {"icon_photo", photo},
                            {"icon_home", home},       {"icon_share", share},
                            {"icon_save", save},       {"icon_delete", deleteIcon},
                            {"icon_shuffle", shuffle}, {"icon_check", check},
-                           {"icon_add", add}};
+                           {"icon_add", add},         {"icon_star", star},
+                           {"icon_apps", apps}};
 
 } // namespace
 
