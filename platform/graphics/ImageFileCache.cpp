@@ -46,6 +46,13 @@ void ImageFileCache::remember(const ImageFileVersion& version, Record record) {
     keepWithinLimits();
 }
 
+void ImageFileCache::clear() {
+    std::lock_guard lock(mutex_);
+    entries_.clear();
+    recent_.clear();
+    thumbnailBytes_ = 0;
+}
+
 size_t ImageFileCache::fileCount() {
     std::lock_guard lock(mutex_);
     return entries_.size();

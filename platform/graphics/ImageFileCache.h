@@ -48,6 +48,8 @@ public:
     // A record without a thumbnail keeps one known already of the same version.
     void remember(const ImageFileVersion& version, Record record);
 
+    // Forgets everything, as a new process starts.
+    void clear();
     size_t fileCount();
     size_t thumbnailBytes();
 

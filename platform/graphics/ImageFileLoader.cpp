@@ -9,6 +9,7 @@
 #include "platform/graphics/ScaledImageDecoder.h"
 #include "platform/graphics/UprightDrawing.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -132,6 +133,9 @@ std::shared_ptr<UIImage> ImageFileLoader::decodeAndRemember(const ImageFileVersi
 void ImageFileLoader::remember(const ImageFileVersion& version, const ImageFileFacts& facts,
                                const CGImageRef& thumbnail) const {
     memory_.remember(version, {facts, thumbnail});
+    // A picture no larger than a thumbnail is its own thumbnail: quicker to read again whole.
+    const CGSize shown = displayedSize(facts);
+    if (std::max(shown.width, shown.height) <= CGFloat(ThumbnailCache::sideOf(kThumbnailClass))) return;
     if (const auto source = sourceOf(version); source && thumbnail)
         desktop_.storeLater(*source, kThumbnailClass, thumbnail,
                             {.attributes = attributesOf(version, facts)});

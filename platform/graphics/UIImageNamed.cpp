@@ -1,4 +1,6 @@
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/FileManager.h"
+#include "platform/graphics/ImageCodec.h"
 #include "platform/graphics/UIImage.h"
 
 namespace {
@@ -12,7 +14,11 @@ std::optional<std::string> bundlePath(const std::string& name) {
 
 } // namespace
 
+// Decoded at once: resources are small, and they are no user's files to remember or to make
+// thumbnails of.
 std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name) {
     const auto path = bundlePath(name);
-    return path ? imageWithContentsOfFile(*path) : nullptr;
+    const auto bytes =
+        path ? FileManager::defaultManager().readFile(*path, ImageCodec::kMaxFileBytes) : std::nullopt;
+    return bytes ? imageWithData(*bytes) : nullptr;
 }

@@ -4,8 +4,10 @@
 #include "app/Globals.h"
 #include "app/HomeScreen.h"
 #include "common/CollectionViewCell.h"
+#include "platform/foundation/AppPaths.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/graphics/ImageCodec.h"
+#include "platform/graphics/ThumbnailCache.h"
 #include "platform/graphics/UIImageOrientation.h"
 #include "platform/ui/controllers/UIActivityViewController.h"
 #include "platform/ui/controllers/UIAlertController.h"
@@ -93,6 +95,12 @@ TEST_F(HistoryTest, ListsTheFolderByNameAsTextGreatestFirst) {
     EXPECT_FALSE(cell(2)->ivImage.lock()->image());
     EXPECT_FALSE(cell(7)->ivImage.lock()->image());
     EXPECT_TRUE(cell(3)->ivImage.lock()->image());
+    // Thumbnails of the four works for the next time, and of nothing else (the bundle's icons).
+    ThumbnailCache::waitForPendingStores();
+    size_t thumbnails = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(AppPaths::cache() + "/thumbnails"))
+        thumbnails += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(thumbnails, 4u);
 }
 
 TEST_F(HistoryTest, AnEmptyFolderSaysSoAndAMissingOneIsPrinted) {

@@ -120,6 +120,16 @@ TEST_F(ImageFileLoaderTest, AnImageIsTheDecodedFileDecodedOnlyAsFarAsAsked) {
     }
 }
 
+TEST_F(ImageFileLoaderTest, APictureNoLargerThanAThumbnailIsItsOwn) {
+    const std::string path = (folder_ / "small.png").string();
+    write(path, *ImageCodec::encodePNG(*bitmaps::numbered(512, 300)));
+    const auto image = loader().image(path);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->imageCoveringPixels({1000, 1000})->size(), CGSizeMake(512, 300));
+    ThumbnailCache::waitForPendingStores();
+    EXPECT_FALSE(fs::exists(folder_ / "thumbnails"));
+}
+
 TEST_F(ImageFileLoaderTest, EachVersionOfAFileIsJudgedAgain) {
     const std::string path = photo("Landscape_1");
     ASSERT_TRUE(loader().image(path));
