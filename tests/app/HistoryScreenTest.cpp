@@ -103,6 +103,24 @@ TEST_F(HistoryTest, ListsTheFolderByNameAsTextGreatestFirst) {
     EXPECT_EQ(thumbnails, 4u);
 }
 
+TEST_F(HistoryTest, FiveThousandEntriesAreListedAndOnlyTheCellsInViewRead) {
+    for (int i = 0; i < 5000; ++i)
+        addFile("entry_" + std::to_string(i), "not a picture");
+    addWork("img_1.jpg");
+    auto screen = openGallery();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(listed().size(), 5001u);
+    EXPECT_EQ(listed().front(), "img_1.jpg");
+    EXPECT_EQ(listed().back(), "entry_0");
+    auto grid = screen->collectionViewHistory.lock();
+    EXPECT_LE(grid->visibleCells().size(), 10u);
+    grid->scrollToItemAtIndexPath({5000, 0}, UICollectionViewScrollPosition::Bottom, false);
+    settle();
+    ASSERT_TRUE(cell(5000));
+    EXPECT_FALSE(cell(5000)->ivImage.lock()->image());
+    EXPECT_EQ(cell(5000)->btnDelete.lock()->tag(), 5000);
+}
+
 TEST_F(HistoryTest, AnEmptyFolderSaysSoAndAMissingOneIsPrinted) {
     ASSERT_TRUE(openGallery());
     EXPECT_TRUE(listed().empty());
