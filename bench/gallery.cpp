@@ -5,8 +5,10 @@
 //     thumbnail cache, which the save wrote) and again in the same process; foreign files of the
 //     same size that no thumbnail speaks for (each visible cell decodes its file at a reduced
 //     scale); 5,000 small entries that are not pictures;
-//   - scroll: the whole grid from top to bottom, 24 points a frame, as in a new process; the
-//     counters give the slowest frame and the 99th percentile;
+//   - frames: the whole grid scrolled from top to bottom, 24 points a frame, as in a new
+//     process, beside as many frames redrawn without scrolling (what the machine's own noise
+//     does to frames); the counters give percentiles, the slowest frame and how many took
+//     more than 16 ms, in wall and in main-thread CPU time;
 //   - delete: from "Yes" until the grid is drawn again without the work, one of 200.
 // Anchors from the same run: a bare TurboJPEG decode of one work, whole and at 1/8. The CPU
 // column is the main thread's own CPU time.
@@ -215,8 +217,9 @@ void BM_Open5000Entries_NoPictures(benchmark::State& state) {
     openGallery(state, library().crowd(), true, false, kCrowd);
 }
 
-// The whole grid, top to bottom, as in a new process; one iteration is one pass.
-void BM_ScrollOwnWorks(benchmark::State& state) {
+// The whole grid, top to bottom, as in a new process; one iteration is one pass. Still: as
+// many frames of the top of the grid, redrawn alike: what the machine alone does to frames.
+void BM_Frames(benchmark::State& state, bool scroll) {
     Session session(library().root / "data", library().root / "cache");
     std::vector<double> frames, cpuFrames;
     for (auto _ : state) {
@@ -230,10 +233,9 @@ void BM_ScrollOwnWorks(benchmark::State& state) {
         for (double offset = 24; offset < bottom + 24; offset += 24) {
             const auto start = Clock::now();
             const double cpu = threadSeconds();
-            grid->setContentOffset(CGPointMake(0, std::min(offset, bottom)));
+            if (scroll) grid->setContentOffset(CGPointMake(0, std::min(offset, bottom)));
             session.frame();
             frames.push_back(millisecondsSince(start));
-
             cpuFrames.push_back((threadSeconds() - cpu) * 1e3);
         }
         state.PauseTiming();
@@ -245,13 +247,17 @@ void BM_ScrollOwnWorks(benchmark::State& state) {
     const auto at = [](const std::vector<double>& sorted, double q) {
         return sorted[size_t(q * double(sorted.size() - 1))];
     };
+    const auto over16 = [](const std::vector<double>& sorted) {
+        return double(sorted.end() - std::upper_bound(sorted.begin(), sorted.end(), 16.0));
+    };
     state.counters["frames"] = double(frames.size());
-    state.counters["frame_median_ms"] = at(frames, 0.5);
-    state.counters["frame_p99_ms"] = at(frames, 0.99);
-    state.counters["frame_max_ms"] = frames.back();
-    state.counters["frames_over_16ms"] =
-        double(frames.end() - std::upper_bound(frames.begin(), frames.end(), 16.0));
-    state.counters["frame_cpu_max_ms"] = cpuFrames.back();
+    state.counters["median_ms"] = at(frames, 0.5);
+    state.counters["p99_ms"] = at(frames, 0.99);
+    state.counters["max_ms"] = frames.back();
+    state.counters["over_16ms"] = over16(frames);
+    state.counters["cpu_p99_ms"] = at(cpuFrames, 0.99);
+    state.counters["cpu_max_ms"] = cpuFrames.back();
+    state.counters["cpu_over_16ms"] = over16(cpuFrames);
 }
 
 // "Yes" on the confirmation of the first of 201 works, until the grid is drawn again.
@@ -288,7 +294,8 @@ BENCHMARK(BM_OpenOwnWorks_NewProcess)->Unit(benchmark::kMillisecond)->Iterations
 BENCHMARK(BM_OpenOwnWorks_Again)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_OpenForeignFiles_NoThumbnails)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Open5000Entries_NoPictures)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_ScrollOwnWorks)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Frames, ScrollOwnWorks, true)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Frames, Still, false)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DeleteOneOf200)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 BENCHMARK_MAIN();
