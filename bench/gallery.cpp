@@ -25,7 +25,6 @@
 #include "platform/foundation/FileManager.h"
 #include "platform/graphics/ImageFileCache.h"
 #include "platform/graphics/ImageFileLoader.h"
-#include "platform/graphics/UIGraphics.h"
 #include "platform/testing/TestApp.h"
 #include "tests/support/TestData.h"
 #include "works/HistoryScreen.h"
@@ -36,7 +35,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <turbojpeg.h>
 
 namespace fs = std::filesystem;
@@ -60,27 +58,6 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// A test photo stretched to a camera's size, with grain so that it compresses like a photo.
-std::shared_ptr<UIImage> cameraSizedPicture() {
-    const auto source = test_data::orientationPhoto("Landscape_1");
-    UIGraphicsBeginImageContextWithOptions(CGSizeMake(kWidth, kHeight), true, 1);
-    source->drawInRect(CGRectMake(0, 0, kWidth, kHeight));
-    const CGImageRef stretched = UIGraphicsGetImageFromCurrentImageContext()->CGImage();
-    UIGraphicsEndImageContext();
-    auto pixels =
-        std::make_shared<std::vector<uint8_t>>(stretched->bytes().begin(), stretched->bytes().end());
-    std::mt19937 random(2024);
-    std::normal_distribution<float> grain(0, 5);
-    for (size_t y = 0; y < kHeight; ++y)
-        for (size_t x = 0; x < kWidth; ++x)
-            for (size_t c = 0; c < 3; ++c) {
-                uint8_t& value = (*pixels)[y * stretched->bytesPerRow() + 4 * x + c];
-                value = uint8_t(std::clamp(value + grain(random), 0.f, 255.f));
-            }
-    const CGImage::Format format{kWidth, kHeight, stretched->bytesPerRow(), stretched->layout()};
-    return UIImage::imageWithCGImage(std::make_shared<const CGImage>(format, pixels, true));
-}
-
 std::string workName(int index) {
     return "img_" + std::to_string(kFirstSecond + index) + ".jpg";
 }
@@ -100,7 +77,7 @@ struct Library {
         fs::remove_all(root);
         for (const fs::path& folder : {works(), foreign(), crowd()})
             fs::create_directories(folder);
-        const auto picture = cameraSizedPicture();
+        const auto picture = UIImage::imageWithCGImage(test_data::grainyPhoto(kWidth, kHeight));
         const auto jpeg = *UIImageJPEGRepresentation(picture, 1.0);
         const ImageFileLoader loader(ImageFileCache::shared(), ThumbnailCache(thumbnails().string()));
         for (int i = 0; i < kWorks; ++i) {
