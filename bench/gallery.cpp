@@ -15,7 +15,7 @@
 //
 // Goals: own works opened under 400 ms, every scrolling frame under 16 ms, a delete under 50 ms.
 //
-// The works are made once into $TMPDIR/toonbooth-bench-gallery (about 2 GB) and reused.
+// The works are made once into $TMPDIR/toonbooth-bench-gallery (about 4.5 GB) and reused.
 
 #include "app/ApplicationClasses.h"
 #include "app/HomeScreen.h"
@@ -84,7 +84,8 @@ struct Library {
             const std::string path = (works() / workName(i)).string();
             (void)FileManager::defaultManager().writeFileAtomically(path, jpeg);
             loader.rememberWrittenPicture(path, picture);
-            (void)FileManager::defaultManager().writeFileAtomically((foreign() / workName(i)).string(), jpeg);
+            // The same file under another name: no thumbnail speaks for that one.
+            fs::create_hard_link(path, foreign() / workName(i));
         }
         const std::string junk(1024, 'x');
         for (int i = 0; i < kCrowd; ++i)
