@@ -276,4 +276,8 @@ TEST_F(HistoryTest, Screenshots) {
     EXPECT_EQ(cell(0)->frame(), CGRectMake(12, 12, 177, 177));
     EXPECT_EQ(cell(1)->frame(), CGRectMake(201, 12, 177, 177));
     EXPECT_EQ(listed().front(), "img_1700000004.jpg");
+    app->tap(cell(1));
+    settle();
+    ASSERT_TRUE(previewScreen());
+    ASSERT_TRUE(app->screenshotPNG(screenshotPath("gallery-preview.png")));
 }
