@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "app/HomeScreen.h"
 #include "app/SceneDelegate.h"
+#include "app/SettingScreen.h"
 #include "app/ViewController.h"
 #include "cartoon/EditScreen.h"
 #include "common/CollectionViewCell.h"
@@ -12,6 +13,7 @@
 #include "compose/ZoomRotatePanImageView.h"
 #include "picker/SelectImageScreen.h"
 #include "platform/ui/app/UIApplicationClassRegistry.h"
+#include "works/HistoryScreen.h"
 #include "works/PreviewScreen.h"
 
 #include <mutex>
@@ -24,6 +26,8 @@ void registerApplicationClasses() {
         registry.registerSceneDelegate<SceneDelegate>("SceneDelegate");
         ViewController::registerWithStoryboard();
         HomeScreen::registerWithStoryboard();
+        SettingScreen::registerWithStoryboard();
+        HistoryScreen::registerWithStoryboard();
         EditScreen::registerWithStoryboard();
         PreviewScreen::registerWithStoryboard();
         SelectImageScreen::registerWithStoryboard();

@@ -3,10 +3,10 @@
 #include "app/Globals.h"
 #include "app/HomeScreen.h"
 #include "common/PermissionAlert.h"
+#include "common/ShareSheet.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/photos/PHPhotoLibrary.h"
 #include "platform/photos/UIImageWriteToSavedPhotosAlbum.h"
-#include "platform/ui/controllers/UIActivityViewController.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UINavigationItem.h"
@@ -16,12 +16,6 @@
 
 #include <algorithm>
 #include <iostream>
-
-namespace {
-
-constexpr CGFloat kShareAnchorHeight = 300;
-
-} // namespace
 
 void PreviewScreen::registerWithStoryboard() {
     static const ScreenRegistration<PreviewScreen> registration{"PreviewScreen",
@@ -54,12 +48,7 @@ void PreviewScreen::btnBack(Id) {
 }
 
 void PreviewScreen::btnbShare(Id) {
-    auto sheet = UIActivityViewController::make({previeImage});
-    if (auto popover = sheet->popoverPresentationController()) {
-        popover->setSourceView(view());
-        popover->setSourceRect(CGRectMake(0, 0, view()->frame().size.width, kShareAnchorHeight));
-    }
-    presentViewController(sheet, true);
+    presentShareSheet(*this, {previeImage});
 }
 
 void PreviewScreen::btnSave(Id) {

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/NSDate.h"
+#include "platform/graphics/ImageFileLoader.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ NumberedFileName workFileNames(int64_t seconds) {
     return {"img_" + std::to_string(seconds), ".jpg"};
 }
 
-WorkFileResult writeWorkFile(const std::shared_ptr<UIImage>& image) {
+static WorkFileResult storeWork(const std::shared_ptr<UIImage>& image) {
     // Truncated toward zero: a save at N.73 seconds is named N.
     const auto seconds = static_cast<int64_t>(NSDate::date().timeIntervalSince1970());
     const auto folder = worksFolderPath();
@@ -46,4 +47,12 @@ WorkFileResult writeWorkFile(const std::shared_ptr<UIImage>& image) {
     auto path = FileManager::defaultManager().writeNewFile(names, *data);
     if (!path) return failed(path.error());
     return {WorkFileResult::Outcome::Written, std::move(path).value(), {}};
+}
+
+WorkFileResult writeWorkFile(const std::shared_ptr<UIImage>& image) {
+    WorkFileResult result = storeWork(image);
+    // The gallery then shows the work from its thumbnail without reading the file.
+    if (result.outcome == WorkFileResult::Outcome::Written)
+        ImageFileLoader::forCurrentUser().rememberWrittenPicture(result.path, image);
+    return result;
 }

@@ -1,16 +1,13 @@
 #include "bench/support/GeneratedLibrary.h"
 
 #include "platform/foundation/FileManager.h"
-#include "platform/graphics/UIGraphics.h"
 #include "tests/support/ExifFixture.h"
 #include "tests/support/TestData.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <turbojpeg.h>
 
 namespace fs = std::filesystem;
@@ -22,27 +19,14 @@ namespace {
 constexpr size_t kWidth = 4032, kHeight = 3024;
 constexpr int kPhotosPerRoll = 250;
 
-// A test photo stretched to a camera's size, with film grain so that it compresses like a
-// real photo and not like a smooth upscale.
+// A camera-sized photo with grain, as a JPEG of quality 92, as cameras write it.
 std::vector<uint8_t> grainyPhoto() {
-    const auto source = test_data::orientationPhoto("Landscape_1");
-    UIGraphicsBeginImageContextWithOptions(CGSizeMake(kWidth, kHeight), true, 1);
-    source->drawInRect(CGRectMake(0, 0, kWidth, kHeight));
-    const CGImageRef stretched = UIGraphicsGetImageFromCurrentImageContext()->CGImage();
-    UIGraphicsEndImageContext();
-    std::vector<uint8_t> rgb(kWidth * kHeight * 3);
-    std::mt19937 random(2024);
-    std::normal_distribution<float> grain(0, 5);
-    for (size_t y = 0; y < kHeight; ++y)
-        for (size_t x = 0; x < kWidth; ++x)
-            for (size_t c = 0; c < 3; ++c) {
-                const float value = stretched->row(y)[4 * x + 2 - c] + grain(random); // BGRA
-                rgb[(y * kWidth + x) * 3 + c] = uint8_t(std::clamp(value, 0.f, 255.f));
-            }
+    const CGImageRef photo = test_data::grainyPhoto(kWidth, kHeight);
     tjhandle encoder = tjInitCompress();
     unsigned char* jpeg = nullptr;
     unsigned long size = 0;
-    tjCompress2(encoder, rgb.data(), int(kWidth), 0, int(kHeight), TJPF_RGB, &jpeg, &size, TJSAMP_420, 92, 0);
+    tjCompress2(encoder, photo->bytes().data(), int(kWidth), int(photo->bytesPerRow()), int(kHeight), TJPF_XRGB,
+                &jpeg, &size, TJSAMP_420, 92, 0);
     std::vector<uint8_t> bytes(jpeg, jpeg + size);
     tjFree(jpeg);
     tjDestroy(encoder);

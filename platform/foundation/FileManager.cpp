@@ -93,6 +93,15 @@ bool FileManager::removeItemAtPath(const std::string& path, NSError* error) {
     return !code || fail(error, systemError(what, code.value()));
 }
 
+bool FileManager::removeFileAtPath(const std::string& path, NSError* error) {
+    const std::string what = quotedFileName(path) + " couldn’t be removed";
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return fail(error, systemError(what, errno));
+    if (!S_ISREG(info.st_mode)) return fail(error, {what + ": it is not a file"});
+    // unlink never removes a folder, also not one put there since the look.
+    return ::unlink(path.c_str()) == 0 || fail(error, systemError(what, errno));
+}
+
 std::optional<NSError> FileManager::writeFileAtomically(const std::string& path,
                                                         std::span<const uint8_t> bytes,
                                                         AtomicWriteOptions options) {

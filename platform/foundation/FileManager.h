@@ -32,6 +32,8 @@ public:
                                                                       NSError* error = nullptr);
     // Removes a file, or a folder with everything in it.
     bool removeItemAtPath(const std::string& path, NSError* error = nullptr);
+    // Removes a regular file and nothing else: a folder, a link or a device fails and stays.
+    bool removeFileAtPath(const std::string& path, NSError* error = nullptr);
 
     // Writes to a hidden file in the same folder, flushes it and renames it into place.
     std::optional<NSError> writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes,

@@ -24,6 +24,12 @@ UIImageOrientation orientationFromExif(int value) {
     }
 }
 
+int exifValue(UIImageOrientation orientation) {
+    for (int value = 1; value <= 8; ++value)
+        if (orientationFromExif(value) == orientation) return value;
+    return 1;
+}
+
 UIImageOrientation exifOrientation(std::span<const uint8_t> jpeg) {
     std::unique_ptr<ExifData, decltype(&exif_data_unref)> data(
         exif_data_new_from_data(jpeg.data(), unsigned(std::min<size_t>(jpeg.size(), UINT32_MAX))),

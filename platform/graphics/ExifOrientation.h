@@ -9,3 +9,5 @@
 UIImageOrientation exifOrientation(std::span<const uint8_t> jpeg);
 // EXIF values 1..8; anything else is Up.
 UIImageOrientation orientationFromExif(int value);
+// The EXIF value 1..8 of an orientation.
+int exifValue(UIImageOrientation orientation);

@@ -1,5 +1,6 @@
 #include "platform/graphics/ThumbnailCache.h"
 
+#include "platform/dispatch/DispatchQueue.h"
 #include "platform/foundation/AppContainer.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/graphics/ImageCodec.h"
@@ -58,14 +59,24 @@ bool belongsTo(const PngTextHeader& header, const ThumbnailCache::Source& source
            mtime->second == std::to_string(source.mtime);
 }
 
-// Within the class and in a layout the writer takes.
-CGImageRef storable(const CGImage& upright, size_t side) {
-    const CGSize own{CGFloat(upright.width()), CGFloat(upright.height())};
+// Upright, within the class and in a layout the writer takes.
+CGImageRef storable(const CGImage& picture, UIImageOrientation orientation, size_t side) {
+    const bool swaps = UIImageOrientationSwapsSides(orientation);
+    const CGSize own{CGFloat(swaps ? picture.height() : picture.width()),
+                     CGFloat(swaps ? picture.width() : picture.height())};
     const CGSize fitted = fittedSize(own, {CGFloat(side), CGFloat(side)}, ImageFitMode::AspectFit);
     const bool layoutFits =
-        upright.layout() == CGPixelLayout::XRGB || upright.layout() == CGPixelLayout::RGBA;
-    if (fitted == own && layoutFits) return std::make_shared<const CGImage>(upright);
-    return drawUpright(upright, UIImageOrientation::Up, size_t(fitted.width), size_t(fitted.height));
+        picture.layout() == CGPixelLayout::XRGB || picture.layout() == CGPixelLayout::RGBA;
+    if (fitted == own && layoutFits && orientation == UIImageOrientation::Up)
+        return std::make_shared<const CGImage>(picture);
+    return drawUpright(picture, orientation, size_t(fitted.width), size_t(fitted.height));
+}
+
+// One writer: thumbnails are written in the order they were made, and never pile up faster
+// than the decodes that make them.
+const std::shared_ptr<DispatchQueue>& pendingStores() {
+    static const auto queue = DispatchQueue::makeSerial("toonbooth.graphics.thumbnail-stores");
+    return queue;
 }
 
 } // namespace
@@ -98,22 +109,46 @@ std::string ThumbnailCache::pathFor(const Source& source, SizeClass size) const 
     return root_ + "/" + folderOf(size) + "/" + md5Hex(source.uri) + ".png";
 }
 
-CGImageRef ThumbnailCache::find(const Source& source, SizeClass size) const {
+CGImageRef ThumbnailCache::find(const Source& source, SizeClass size, PngText* attributes) const {
     const auto bytes = FileManager::defaultManager().readFile(pathFor(source, size), kMaxThumbnailBytes);
     if (!bytes) return nullptr;
     const auto header = readPngTextHeader(*bytes);
     const size_t side = sideOf(size);
     if (!header || !belongsTo(*header, source, side)) return nullptr;
     auto decoded = ImageCodec::decode(*bytes, side * side);
-    return decoded ? decoded->image : nullptr;
+    if (!decoded) return nullptr;
+    if (attributes) *attributes = header->text;
+    return decoded->image;
 }
 
-Result<void> ThumbnailCache::store(const Source& source, SizeClass size, const CGImage& upright) const {
-    const CGImageRef picture = storable(upright, sideOf(size));
+Result<void> ThumbnailCache::store(const Source& source, SizeClass size, const CGImage& upright,
+                                   const PngText& attributes) const {
+    const CGImageRef picture = storable(upright, UIImageOrientation::Up, sideOf(size));
     if (!picture) return NSError{"The thumbnail couldn’t be drawn"};
-    const auto png = encodePngWithText(
-        *picture,
-        {{kUriKey, source.uri}, {kMTimeKey, std::to_string(source.mtime)}, {"Software", "Toonbooth"}});
+    return write(source, size, *picture, attributes);
+}
+
+void ThumbnailCache::storeLater(const Source& source, SizeClass size, CGImageRef picture,
+                                ThumbnailStoreOptions options) const {
+    if (!picture) return;
+    pendingStores()->async(
+        [cache = *this, source, size, picture = std::move(picture), options = std::move(options)] {
+            const CGImageRef thumbnail = storable(*picture, options.orientation, sideOf(size));
+            if (thumbnail) (void)cache.write(source, size, *thumbnail, options.attributes);
+            if (options.made) options.made(thumbnail);
+        });
+}
+
+void ThumbnailCache::waitForPendingStores() {
+    pendingStores()->sync([] {});
+}
+
+Result<void> ThumbnailCache::write(const Source& source, SizeClass size, const CGImage& thumbnail,
+                                   PngText text) const {
+    text.insert_or_assign(kUriKey, source.uri);
+    text.insert_or_assign(kMTimeKey, std::to_string(source.mtime));
+    text.insert_or_assign("Software", "Toonbooth");
+    const auto png = encodePngWithText(thumbnail, text);
     if (!png) return NSError{"The thumbnail couldn’t be encoded"};
     const std::string path = pathFor(source, size);
     if (auto folders = makePrivateFolders(root_, std::filesystem::path(path).parent_path()); !folders)

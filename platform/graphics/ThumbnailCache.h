@@ -2,10 +2,22 @@
 
 #include "platform/foundation/Result.h"
 #include "platform/graphics/CGImage.h"
+#include "platform/graphics/PngTextCodec.h"
+#include "platform/graphics/UIImageOrientation.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+
+// How ThumbnailCache::storeLater takes a picture.
+struct ThumbnailStoreOptions {
+    UIImageOrientation orientation = UIImageOrientation::Up;
+    PngText attributes; // beside the required ones ("Thumb::Size", ...)
+    // Receives the thumbnail as stored (null when it couldn't be drawn) on the writer's
+    // thread, also when the write failed.
+    std::function<void(const CGImageRef& thumbnail)> made;
+};
 
 // The freedesktop.org thumbnail cache ($XDG_CACHE_HOME/thumbnails), shared with the desktop's
 // file managers and photo tools. One PNG per file and size class, named by the MD5 of the
@@ -40,12 +52,23 @@ public:
     std::string pathFor(const Source& source, SizeClass size) const;
 
     // The thumbnail of exactly this version of the file, upright; null when there is none
-    // that can be trusted.
-    CGImageRef find(const Source& source, SizeClass size) const;
+    // that can be trusted. attributes, when given, receives the thumbnail's text.
+    CGImageRef find(const Source& source, SizeClass size, PngText* attributes = nullptr) const;
     // Stores an upright picture of the file, reduced to fit the class when larger (never
-    // enlarged). Written atomically, readable by the user only; replaces what was there.
-    Result<void> store(const Source& source, SizeClass size, const CGImage& upright) const;
+    // enlarged), with further attributes beside the required ones ("Thumb::Size", ...).
+    // Written atomically, readable by the user only; replaces what was there.
+    Result<void> store(const Source& source, SizeClass size, const CGImage& upright,
+                       const PngText& attributes = {}) const;
+    // store() off the caller's thread, on one writer for the whole process: thumbnails are
+    // written in the order they were made. The picture is turned upright from its orientation
+    // and reduced there. A cache that can't be written is no cache: the outcome is dropped.
+    void storeLater(const Source& source, SizeClass size, CGImageRef picture,
+                    ThumbnailStoreOptions options = {}) const;
+    // Returns once every storeLater() so far has been written.
+    static void waitForPendingStores();
 
 private:
+    Result<void> write(const Source& source, SizeClass size, const CGImage& thumbnail, PngText text) const;
+
     std::string root_;
 };

@@ -16,3 +16,10 @@ CGImageRef drawUpright(const CGImage& stored, UIImageOrientation orientation, si
     context->drawImage(CGRectMake(0, 0, drawn.width, drawn.height), stored);
     return context->makeImage();
 }
+
+CGImageRef uprightBitmap(const CGImageRef& stored, UIImageOrientation orientation) {
+    if (!stored || orientation == UIImageOrientation::Up) return stored;
+    const bool swaps = UIImageOrientationSwapsSides(orientation);
+    return drawUpright(*stored, orientation, swaps ? stored->height() : stored->width(),
+                       swaps ? stored->width() : stored->height());
+}

@@ -1,6 +1,5 @@
 #include "platform/photos/AssetImageLoader.h"
 
-#include "platform/dispatch/DispatchQueue.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/graphics/ScaledImageDecoder.h"
 #include "platform/graphics/ThumbnailCache.h"
@@ -14,13 +13,6 @@ namespace {
 
 using SizeClass = ThumbnailCache::SizeClass;
 
-// One writer: thumbnails are written in the order they were made, and never pile up faster
-// than the decodes that make them.
-const std::shared_ptr<DispatchQueue>& thumbnailWrites() {
-    static const auto queue = DispatchQueue::makeSerial("toonbooth.photos.thumbnail-writes");
-    return queue;
-}
-
 CGSize sizeOf(const CGImage& image) {
     return {CGFloat(image.width()), CGFloat(image.height())};
 }
@@ -32,14 +24,6 @@ std::shared_ptr<UIImage> fitted(const CGImageRef& upright, CGSize target, ImageF
     if (size == sizeOf(*upright)) return UIImage::imageWithCGImage(upright);
     return UIImage::imageWithCGImage(
         drawUpright(*upright, UIImageOrientation::Up, size_t(size.width), size_t(size.height)));
-}
-
-CGImageRef uprightOf(const ImageCodec::Decoded& decoded) {
-    if (decoded.orientation == UIImageOrientation::Up) return decoded.image;
-    const bool swaps = UIImageOrientationSwapsSides(decoded.orientation);
-    const size_t width = swaps ? decoded.image->height() : decoded.image->width();
-    const size_t height = swaps ? decoded.image->width() : decoded.image->height();
-    return drawUpright(*decoded.image, decoded.orientation, width, height);
 }
 
 // Read here, not by the codec: a pipe under a picture's name must not block the request.
@@ -74,16 +58,13 @@ std::shared_ptr<UIImage> loadSized(const std::string& path, CGSize target, Image
         const auto whole = UIImage::imageWithCGImage(decoded->image, 1.0, decoded->orientation);
         if (fittedSize(whole->size(), target, mode) == whole->size()) return whole;
     }
-    const CGImageRef upright = uprightOf(*decoded);
+    const CGImageRef upright = uprightBitmap(decoded->image, decoded->orientation);
     if (!upright) return nullptr;
     // A trusted thumbnail too small for this request is replaced only by a larger one: small
     // pictures have small thumbnails.
     const bool better = !cached || std::max(upright->width(), upright->height()) >
                                        std::max(cached->width(), cached->height());
-    if (size && better)
-        thumbnailWrites()->async([cache, source = *source, size = *size, upright] {
-            (void)cache.store(source, size, *upright); // a cache that can't be written is no cache
-        });
+    if (size && better) cache.storeLater(*source, *size, upright);
     return fitted(upright, target, mode);
 }
 
@@ -96,5 +77,5 @@ std::shared_ptr<UIImage> AssetImageLoader::load(const std::string& path, CGSize 
 }
 
 void AssetImageLoader::waitForThumbnailWrites() {
-    thumbnailWrites()->sync([] {});
+    ThumbnailCache::waitForPendingStores();
 }

@@ -15,12 +15,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 namespace fs = std::filesystem;
 
 std::shared_ptr<UIImage> sharedPhoto(const std::string& name) {
     return test_data::orientationPhoto(name);
+}
+
+std::string screenshotPath(const std::string& name) {
+    const char* chosen = std::getenv("TOONBOOTH_SCREENSHOTS");
+    const fs::path folder =
+        chosen && *chosen ? fs::path(chosen) : fs::temp_directory_path() / "toonbooth-screenshots";
+    fs::create_directories(folder);
+    return (folder / name).string();
 }
 
 void AppTest::SetUp() {

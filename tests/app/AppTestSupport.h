@@ -20,6 +20,9 @@ std::shared_ptr<UIImage> sharedPhoto(const std::string& name);
 using test_pixels::blockMeans;
 using test_pixels::meanAbsoluteDifference;
 using test_pixels::rgbPixels;
+// Where a test puts a screenshot for people to look at: $TOONBOOTH_SCREENSHOTS, else
+// <temp>/toonbooth-screenshots (made when missing).
+std::string screenshotPath(const std::string& name);
 
 // The application launched headless in a fresh home, with a camera that sees a fixed photo.
 class AppTest : public ::testing::Test {

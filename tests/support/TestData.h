@@ -11,7 +11,11 @@ namespace test_data {
 
 // The absolute path of tests/data/<relative>; throws when nothing is there.
 std::string path(const std::string& relative);
-// A photo of tests/data/exif-orientation, e.g. "Landscape_6" (".jpg" may be given or not).
+// A photo of tests/data/exif-orientation, e.g. "Landscape_6" (".jpg" may be given or not),
+// decoded whole.
 std::shared_ptr<UIImage> orientationPhoto(const std::string& name);
+// "Landscape_1" stretched to width x height with film grain, so that it compresses like a real
+// photo and not like a smooth upscale: XRGB, the same pixels every time.
+CGImageRef grainyPhoto(size_t width, size_t height);
 
 } // namespace test_data

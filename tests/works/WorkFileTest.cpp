@@ -6,6 +6,7 @@
 #include "platform/foundation/ChildProcess.h"
 #include "platform/graphics/CGContext.h"
 #include "platform/graphics/ImageCodec.h"
+#include "platform/graphics/ThumbnailCache.h"
 #include "platform/testing/TestEnvironment.h"
 
 #include <algorithm>
@@ -133,4 +134,22 @@ TEST_F(WorkFileTest, FailuresWriteNothing) {
     EXPECT_EQ(result.outcome, WorkFileResult::Outcome::WriteFailed);
     EXPECT_FALSE(result.error.localizedDescription.empty());
     EXPECT_TRUE(fs::is_regular_file(folder));
+}
+
+TEST_F(WorkFileTest, AWrittenWorkLeavesItsThumbnailForTheGallery) {
+    const auto result = writeWorkFile(picture(1600, 1200));
+    ASSERT_EQ(result.outcome, WorkFileResult::Outcome::Written) << result.error.localizedDescription;
+    ThumbnailCache::waitForPendingStores();
+    PngText text;
+    const CGImageRef thumbnail = ThumbnailCache::forCurrentUser().find(
+        *ThumbnailCache::sourceOf(result.path), ThumbnailCache::SizeClass::XLarge, &text);
+    ASSERT_TRUE(thumbnail);
+    EXPECT_EQ(thumbnail->width(), 512u);
+    EXPECT_EQ(thumbnail->height(), 384u);
+    EXPECT_EQ(text["Thumb::Size"], std::to_string(fs::file_size(result.path)));
+    EXPECT_EQ(text["Thumb::Image::Width"], "1600");
+    EXPECT_EQ(text["X-Toonbooth::Orientation"], "1");
+    const auto image = UIImage::imageWithContentsOfFile(result.path);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size(), CGSizeMake(1600, 1200));
 }

@@ -258,6 +258,22 @@ void edit(cairo_t* cr) {
     polygonPath(cr, {{15.5, 4.5}, {19.5, 8.5}, {9, 19}, {4, 20}, {5, 15}});
     stroke(cr);
     line(cr, {{13, 7}, {17, 11}});
+}
+
+void star(cairo_t* cr) {
+    cairo_new_sub_path(cr);
+    for (int i = 0; i < 10; ++i) {
+        const double angle = -M_PI / 2 + i * M_PI / 5, radius = i % 2 ? 4.2 : 9.5;
+        cairo_line_to(cr, 12 + radius * std::cos(angle), 12.8 + radius * std::sin(angle));
+    }
+    cairo_close_path(cr);
+    stroke(cr);
+}
+
+void apps(cairo_t* cr) {
+    for (double y : {3.5, 13.0})
+        for (double x : {3.5, 13.0})
+            roundedRectPath(cr, x, y, 7.5, 7.5, 2);
     stroke(cr);
 }
 
@@ -297,6 +313,8 @@ constexpr Icon kIcons[] = {{"icon_camera", camera},
                            {"icon_swap", swapIcon},
                            {"icon_close", closeIcon},
                            {"icon_edit", edit},
+                           {"icon_star", star},
+                           {"icon_apps", apps},
                            {"icon_layout", layout},
                            {"icon_adjust", adjust},
                            {"icon_background", background}};

@@ -54,6 +54,10 @@ UIApplicationManifest::LoadResult UIApplicationManifest::parse(const std::string
         manifest.icon_ = stringField(root, "icon");
         if (!manifest.icon_) return {std::nullopt, sourceName + ": \"icon\" must be an image name"};
     }
+    const Json links = root.value("links", Json::object());
+    if (!links.is_object()) return {std::nullopt, sourceName + ": \"links\" must be an object"};
+    for (const auto& [name, address] : links.items())
+        if (address.is_string()) manifest.links_[name] = address.get<std::string>();
     return {std::move(manifest), {}};
 }
 
@@ -75,5 +79,11 @@ std::optional<UISceneManifestEntry> UIApplicationManifest::sceneConfiguration(co
 std::optional<std::string> UIApplicationManifest::usageDescription(const std::string& service) const {
     auto found = usageDescriptions_.find(service);
     if (found == usageDescriptions_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::optional<std::string> UIApplicationManifest::link(const std::string& name) const {
+    auto found = links_.find(name);
+    if (found == links_.end()) return std::nullopt;
     return found->second;
 }

@@ -27,7 +27,9 @@ CGSize UIImageView::sizeThatFits(CGSize /*size*/) const {
 }
 
 void UIImageView::drawContent(cairo_t* cr, const CGRect& bounds) {
-    if (!image_ || !image_->CGImage()) return;
+    if (!image_) return;
     const CGRect rect = UIViewDrawing::placeContent(image_->size(), bounds, contentMode());
-    UIImageViewSurfaceCache::shared().drawImage(cr, *image_, rect);
+    // No more of the picture than the device shows: an image from a file needn't be decoded whole.
+    const auto shown = image_->imageCoveringPixels(UIViewDrawing::deviceSize(cr, rect.size));
+    if (shown) UIImageViewSurfaceCache::shared().drawImage(cr, *shown, rect);
 }

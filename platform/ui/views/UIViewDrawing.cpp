@@ -72,4 +72,10 @@ CGRect placeContent(CGSize content, const CGRect& bounds, UIViewContentMode mode
     return {{x, y}, content};
 }
 
+CGSize deviceSize(cairo_t* cr, CGSize size) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    return {std::abs(size.width) * std::hypot(m.xx, m.yx), std::abs(size.height) * std::hypot(m.xy, m.yy)};
+}
+
 } // namespace UIViewDrawing

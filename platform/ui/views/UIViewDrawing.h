@@ -14,5 +14,7 @@ void addRoundedRect(cairo_t* cr, const CGRect& rect, CGFloat radius);
 cairo_matrix_t toCairo(const CGAffineTransform& t);
 // Where content of the given size lands inside bounds for a content mode.
 CGRect placeContent(CGSize content, const CGRect& bounds, UIViewContentMode mode);
+// The size a rectangle of user space takes on cr's device, in pixels.
+CGSize deviceSize(cairo_t* cr, CGSize size);
 
 } // namespace UIViewDrawing

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -213,6 +214,22 @@ TEST_F(FileManagerTest, RemoveTakesFilesAndFoldersAndReportsMissingOnes) {
     NSError error;
     EXPECT_FALSE(files.removeItemAtPath(temp.path("img_1.jpg"), &error));
     EXPECT_EQ(error.localizedDescription, "“img_1.jpg” couldn’t be removed: No such file or directory");
+}
+
+TEST_F(FileManagerTest, RemovingAFileLeavesAnythingElseAsItIs) {
+    temp.write("img_1.jpg", "x");
+    temp.write("img_2.jpg/keep.txt", "not a work");
+    std::filesystem::create_symlink(temp.path("img_2.jpg"), temp.path("img_3.jpg"));
+    EXPECT_TRUE(files.removeFileAtPath(temp.path("img_1.jpg")));
+    for (const char* name : {"img_1.jpg", "img_2.jpg", "img_3.jpg"}) {
+        NSError error;
+        EXPECT_FALSE(files.removeFileAtPath(temp.path(name), &error)) << name;
+        EXPECT_NE(error.localizedDescription.find(std::string("“") + name + "” couldn’t be removed"),
+                  std::string::npos)
+            << error.localizedDescription;
+    }
+    EXPECT_EQ(temp.read("img_2.jpg/keep.txt"), "not a work");
+    EXPECT_TRUE(std::filesystem::is_symlink(temp.path("img_3.jpg")));
 }
 
 } // namespace

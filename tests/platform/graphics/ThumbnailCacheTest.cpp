@@ -108,6 +108,22 @@ TEST_F(ThumbnailCacheTest, SmallPicturesAreNotEnlargedAndAlphaIsKept) {
     EXPECT_EQ(found->row(0)[7], 0);
 }
 
+TEST_F(ThumbnailCacheTest, OpaquePicturesWithAnAlphaChannelAreStoredWithoutIt) {
+    std::vector<uint8_t> rgba;
+    for (uint8_t i = 0; i < 200; ++i)
+        rgba.insert(rgba.end(), {i, uint8_t(255 - i), uint8_t(i / 2), 255});
+    const auto opaque =
+        CGImageCreate(20, 10, 8, 32, 80, CGColorSpaceCreateDeviceRGB(), kCGImageAlphaPremultipliedLast,
+                      CGDataProviderCreateWithCFData(rgba), nullptr, true, kCGRenderingIntentDefault);
+    ASSERT_TRUE(cache().store(source(), SizeClass::Large, *opaque));
+    const CGImageRef found = cache().find(source(), SizeClass::Large);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->layout(), CGPixelLayout::XRGB);
+    for (size_t i = 0; i < 200; ++i)
+        EXPECT_EQ(bitmaps::rgbAt(*found, i % 20, i / 20),
+                  (bitmaps::Rgb{rgba[4 * i], rgba[4 * i + 1], rgba[4 * i + 2]}));
+}
+
 // What is read from the cache is checked before it is used.
 TEST_F(ThumbnailCacheTest, UntrustworthyThumbnailsAreNotFound) {
     const auto png = [](size_t side, std::string uri, std::string mtime) {

@@ -29,11 +29,11 @@ std::vector<std::string> numbered(const std::string& prefix, int first, int last
 }
 
 const std::vector<std::string> kIcons = {
-    "icon_camera", "icon_photo",   "icon_collage", "icon_shape",  "icon_blend",
-    "icon_mywork", "icon_setting", "icon_cartoon", "icon_mirror", "icon_bw",
-    "icon_done",   "icon_back",    "icon_home",    "icon_share",  "icon_save",
-    "icon_delete", "icon_shuffle", "icon_check",   "icon_add",    "icon_swap",
-    "icon_close",  "icon_edit",    "icon_layout",  "icon_adjust", "icon_background"};
+    "icon_camera",  "icon_photo",   "icon_collage",   "icon_shape",  "icon_blend",   "icon_mywork",
+    "icon_setting", "icon_cartoon", "icon_mirror",    "icon_bw",     "icon_done",    "icon_back",
+    "icon_home",    "icon_share",   "icon_save",      "icon_delete", "icon_shuffle", "icon_check",
+    "icon_add",     "icon_swap",    "icon_close",     "icon_edit",   "icon_star",    "icon_apps",
+    "icon_layout",  "icon_adjust",  "icon_background"};
 
 std::vector<std::string> iconFiles() {
     std::vector<std::string> files;

@@ -4,12 +4,13 @@
 
 namespace {
 
-TEST(UIApplicationManifest, ReadsScenesFontsUsageSentencesAndTheIcon) {
+TEST(UIApplicationManifest, ReadsScenesFontsUsageSentencesTheIconAndLinks) {
     auto result = UIApplicationManifest::parse(R"({
         "sceneConfigurations": {"Default Configuration": {"delegateClass": "SceneDelegate", "storyboard": "Main"}},
         "fonts": ["ProductSans-Bold.otf"],
         "icon": "AppIcon",
-        "usageDescriptions": {"camera": "To take photos."}
+        "usageDescriptions": {"camera": "To take photos."},
+        "links": {"appStore": "https://example.com/app", "count": 3}
     })",
                                                "Info.json");
     ASSERT_TRUE(result.manifest) << result.error;
@@ -21,6 +22,9 @@ TEST(UIApplicationManifest, ReadsScenesFontsUsageSentencesAndTheIcon) {
     EXPECT_EQ(result.manifest->fonts(), std::vector<std::string>{"ProductSans-Bold.otf"});
     EXPECT_EQ(result.manifest->usageDescription("camera"), "To take photos.");
     EXPECT_FALSE(result.manifest->usageDescription("photos"));
+    EXPECT_EQ(result.manifest->link("appStore"), "https://example.com/app");
+    EXPECT_FALSE(result.manifest->link("count"));
+    EXPECT_FALSE(result.manifest->link("developerPage"));
     EXPECT_EQ(result.manifest->icon(), "AppIcon");
     EXPECT_FALSE(UIApplicationManifest::parse("{}", "Info.json").manifest->icon());
 }
@@ -55,6 +59,7 @@ TEST(UIApplicationManifest, NamesTheFileAndTheFaultOfBadInput) {
         {R"({"fonts": "ProductSans-Bold.otf"})", "\"fonts\""},
         {R"({"fonts": [1]})", "\"fonts\""},
         {R"({"icon": ["AppIcon"]})", "\"icon\""},
+        {R"({"links": ["https://example.com"]})", "\"links\""},
     };
     for (const auto& c : cases) {
         auto result = UIApplicationManifest::parse(c.text, "bundle/Info.json");
