@@ -5,6 +5,7 @@
 // Goals: cartoon under 500 ms, done under 400 ms. Showing the cartoon should add little to the
 // request itself: the cartoon road also times a bare request on a runner of its own, in turn with
 // each tap, and reports the median of shown / request as "shown_per_request" (goal: at most 1.2).
+// TOONBOOTH_BENCH_PNG=/tmp/bench writes the editor showing the cartoon as /tmp/bench-cartoon.png.
 
 #include "app/ApplicationClasses.h"
 #include "bench/WaitingDelegate.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -108,6 +110,8 @@ void BM_CartoonTapToCartoonShown(benchmark::State& state) {
         requests.push_back(requested);
         ratios.push_back(shown.count() / requested);
     }
+    if (const char* path = std::getenv("TOONBOOTH_BENCH_PNG"))
+        session.app->screenshotPNG(std::string(path) + "-cartoon.png");
     state.counters["request_ms"] = median(requests) * 1e3;
     state.counters["shown_per_request"] = median(ratios);
 }
