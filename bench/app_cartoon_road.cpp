@@ -63,12 +63,12 @@ public:
 // A runner of the benchmark's own: the request alone, without the screen around it.
 class BareRequest {
 public:
+    // Returns once the load has ended; a failed one shows in the first request.
     BareRequest() {
         model_->setDelegate(delegate_);
         model_->startLoading(modelFileName, modelFileExtension);
-        loaded_ = delegate_->wait();
+        delegate_->wait();
     }
-    bool loaded() const { return loaded_; }
     // Seconds from process() to the report; negative when the request failed.
     double time(const std::shared_ptr<UIImage>& photo) {
         const auto start = std::chrono::steady_clock::now();
@@ -81,7 +81,6 @@ public:
 private:
     std::shared_ptr<WaitingDelegate> delegate_ = std::make_shared<WaitingDelegate>();
     std::shared_ptr<CartoonGanModel> model_ = CartoonGanModel::make();
-    bool loaded_ = false;
 };
 
 double median(std::vector<double> values) {
@@ -95,7 +94,6 @@ void BM_CartoonTapToCartoonShown(benchmark::State& state) {
     EditorSession session;
     if (!session.ready()) return state.SkipWithError("the editor did not open");
     BareRequest request;
-    if (!request.loaded()) return state.SkipWithError("the model did not load");
     auto button = session.app->controlWithAction("btnCartoon:");
     std::vector<double> requests, ratios;
     for (auto _ : state) {
