@@ -1,10 +1,13 @@
 #include "platform/ui/views/UIImageViewSurfaceCache.h"
 
+#include "platform/graphics/UprightReduction.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <list>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -110,57 +113,28 @@ CGSize displayedPixels(const UIImage& image) {
                  : CGSize{double(cg.width()), double(cg.height())};
 }
 
-// Replaces cr's target with source through cr's matrix. The edge pixels are padded outwards so
-// that the filter does not fade the borders.
-void paintReplacing(cairo_t* cr, cairo_surface_t* source, cairo_filter_t filter) {
-    cairo_set_source_surface(cr, source, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), filter);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-}
-
-// The displayed picture at width x height pixels, downscaled from a level of the stored pixels
-// (levelWidth x levelHeight, as stored). The level is less than twice the target, so a bilinear
-// sample already takes in every pixel; Cairo's good filter would cost over ten times as much, too
-// slow for a picture that changes every frame. Only a stretch of twice or more along one side
-// (a level cannot be picked for both) needs the good filter.
-cairo_surface_t* makeScaled(cairo_surface_t* level, UIImageOrientation orientation, int width, int height) {
+// The displayed picture at width x height pixels, reduced straight from the stored pixels into
+// Cairo's layout: nothing of the stored size is converted on the way.
+cairo_surface_t* reducedSurface(const CGImage& stored, UIImageOrientation orientation, int width,
+                                int height) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
-    const double levelW = cairo_image_surface_get_width(level),
-                 levelH = cairo_image_surface_get_height(level);
-    const bool swaps = UIImageOrientationSwapsSides(orientation);
-    const double shownW = swaps ? levelH : levelW, shownH = swaps ? levelW : levelH;
-    const bool withinTwice = shownW < 2 * width && shownH < 2 * height;
-    cairo_scale(cr, width / shownW, height / shownH);
-    const cairo_matrix_t turn = orientationMatrix(orientation, shownW, shownH);
-    cairo_transform(cr, &turn);
-    paintReplacing(cr, level, withinTwice ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
-    cairo_destroy(cr);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_surface_flush(surface);
+    const BitmapView dest{cairo_image_surface_get_data(surface), size_t(width), size_t(height),
+                          size_t(cairo_image_surface_get_stride(surface)), CGPixelLayout::BGRA};
+    const BitmapView source{const_cast<uint8_t*>(stored.row(0)), stored.width(), stored.height(),
+                            stored.bytesPerRow(), stored.layout()};
+    try {
+        reduceUprightInto(dest, source, orientation);
+    } catch (const std::bad_alloc&) {
+        cairo_surface_destroy(surface); // nothing drawn, nothing kept
+        return nullptr;
+    }
+    cairo_surface_mark_dirty(surface);
     return surface;
-}
-
-// Half the size: at exactly one half a bilinear sample averages each 2 x 2 block.
-cairo_surface_t* halve(cairo_surface_t* source) {
-    const int w = std::max(1, cairo_image_surface_get_width(source) / 2);
-    const int h = std::max(1, cairo_image_surface_get_height(source) / 2);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, double(w) / cairo_image_surface_get_width(source),
-                double(h) / cairo_image_surface_get_height(source));
-    paintReplacing(cr, source, CAIRO_FILTER_BILINEAR);
-    cairo_destroy(cr);
-    return surface;
-}
-
-// The deepest level still at least as large as the target (in stored orientation).
-int levelFor(const CGImage& image, double storedW, double storedH) {
-    int level = 0;
-    while ((int(image.width()) >> (level + 1)) >= storedW &&
-           (int(image.height()) >> (level + 1)) >= storedH && level < 12)
-        ++level;
-    return level;
 }
 
 // Paints surface (showing the whole picture) into rect; only rect is touched.
@@ -247,20 +221,6 @@ cairo_surface_t* UIImageViewSurfaceCache::sourceSurfaceLocked(const CGImageRef& 
     return surface;
 }
 
-// The stored pixels halved `level` times (a new reference), made from the level above.
-// Downscaling from the nearest level keeps the good filter's work small.
-cairo_surface_t* UIImageViewSurfaceCache::levelSurface(const CGImageRef& image, int level) {
-    if (level == 0) return sourceSurfaceLocked(image);
-    const int w = std::max(1, int(image->width()) >> level), h = std::max(1, int(image->height()) >> level);
-    if (cairo_surface_t* found = find(image, -1 - level, w, h)) return cairo_surface_reference(found);
-    cairo_surface_t* above = levelSurface(image, level - 1);
-    if (!above) return nullptr;
-    cairo_surface_t* surface = halve(above);
-    cairo_surface_destroy(above);
-    insert(image, -1 - level, w, h, surface);
-    return surface;
-}
-
 void UIImageViewSurfaceCache::drawImage(cairo_t* cr, const UIImage& image, const CGRect& rect) {
     const CGImageRef cg = image.CGImage();
     if (!cg || rect.size.width == 0 || rect.size.height == 0) return;
@@ -287,12 +247,8 @@ void UIImageViewSurfaceCache::drawImage(cairo_t* cr, const UIImage& image, const
     if (scaled) {
         cairo_surface_reference(scaled);
     } else {
-        const bool swaps = UIImageOrientationSwapsSides(image.imageOrientation());
-        cairo_surface_t* level =
-            levelSurface(cg, levelFor(*cg, swaps ? targetH : targetW, swaps ? targetW : targetH));
-        if (!level) return;
-        scaled = makeScaled(level, image.imageOrientation(), targetW, targetH);
-        cairo_surface_destroy(level);
+        scaled = reducedSurface(*cg, image.imageOrientation(), targetW, targetH);
+        if (!scaled) return;
         insert(cg, orientation, targetW, targetH, scaled);
     }
     const bool axisAligned = ctm.yx == 0 && ctm.xy == 0;
@@ -307,4 +263,9 @@ size_t UIImageViewSurfaceCache::scaledSurfaceCount() {
     for (auto& e : entries_)
         count += e.kind >= 0 ? 1 : 0;
     return count;
+}
+
+size_t UIImageViewSurfaceCache::cachedBytes() {
+    std::lock_guard lock(mutex_);
+    return bytes_;
 }
