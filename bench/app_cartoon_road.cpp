@@ -2,9 +2,14 @@
 // the cartoon button until the cartoon is on screen, and from the tap on done until the
 // preview is on screen (JPEG encoding and the atomic write included).
 //
-// Goals: cartoon under 500 ms, done under 400 ms.
+// Goals: cartoon under 500 ms, done under 400 ms. Showing the cartoon should add little to the
+// request itself: the cartoon road also times a bare request on a runner of its own, in turn with
+// each tap, and reports the median of shown / request as "shown_per_request" (goal: at most 1.2).
+// TOONBOOTH_BENCH_PNG=/tmp/bench writes the editor showing the cartoon as /tmp/bench-cartoon.png.
 
 #include "app/ApplicationClasses.h"
+#include "bench/WaitingDelegate.h"
+#include "cartoon/CartoonGanModel.h"
 #include "cartoon/EditScreen.h"
 #include "cartoon/ImageTensorConversion.h"
 #include "platform/camera/FixedPictureCaptureSource.h"
@@ -15,8 +20,12 @@
 #include "tests/support/TestData.h"
 #include "works/PreviewScreen.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -51,17 +60,58 @@ public:
     std::shared_ptr<EditScreen> edit;
 };
 
+// A runner of the benchmark's own: the request alone, without the screen around it.
+class BareRequest {
+public:
+    // Returns once the load has ended; a failed one shows in the first request.
+    BareRequest() {
+        model_->setDelegate(delegate_);
+        model_->startLoading(modelFileName, modelFileExtension);
+        delegate_->wait();
+    }
+    // Seconds from process() to the report; negative when the request failed.
+    double time(const std::shared_ptr<UIImage>& photo) {
+        const auto start = std::chrono::steady_clock::now();
+        model_->process(photo);
+        const bool succeeded = delegate_->wait();
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        return succeeded ? elapsed.count() : -1;
+    }
+
+private:
+    std::shared_ptr<WaitingDelegate> delegate_ = std::make_shared<WaitingDelegate>();
+    std::shared_ptr<CartoonGanModel> model_ = CartoonGanModel::make();
+};
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
 void BM_CartoonTapToCartoonShown(benchmark::State& state) {
     EditorSession session;
     if (!session.ready()) return state.SkipWithError("the editor did not open");
+    BareRequest request;
     auto button = session.app->controlWithAction("btnCartoon:");
+    std::vector<double> requests, ratios;
     for (auto _ : state) {
-        state.PauseTiming();
         session.edit->selectedImage = session.photo;
-        state.ResumeTiming();
+        const double requested = request.time(session.photo);
+        if (requested < 0) return state.SkipWithError("the bare request failed");
+        const auto start = std::chrono::steady_clock::now();
         session.app->tap(button); // runs until the cartoon is in place and the screen redrawn
+        const std::chrono::duration<double> shown = std::chrono::steady_clock::now() - start;
         if (session.edit->selectedImage == session.photo) return state.SkipWithError("no cartoon");
+        state.SetIterationTime(shown.count());
+        requests.push_back(requested);
+        ratios.push_back(shown.count() / requested);
     }
+    if (const char* path = std::getenv("TOONBOOTH_BENCH_PNG"))
+        session.app->screenshotPNG(std::string(path) + "-cartoon.png");
+    state.counters["request_ms"] = median(requests) * 1e3;
+    state.counters["shown_per_request"] = median(ratios);
 }
 
 void BM_DoneToPreviewShown(benchmark::State& state) {
@@ -81,6 +131,6 @@ void BM_DoneToPreviewShown(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_CartoonTapToCartoonShown)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CartoonTapToCartoonShown)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_DoneToPreviewShown)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 // library's default options, and a whole request from process() to its report.
 // --anchor_model=PATH also times another model's invoke in the same run (BM_InvokeAnchor), e.g. the
 // model of an earlier commit, for a ratio that the machine's load does not skew.
+#include "bench/WaitingDelegate.h"
 #include "cartoon/CartoonGanModel.h"
 #include "cartoon/ImageTensorConversion.h"
 #include "cartoon/ModelProver.h"
@@ -11,11 +12,9 @@
 #include "tests/support/TestData.h"
 
 #include <benchmark/benchmark.h>
-#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <string>
 
 namespace {
@@ -92,32 +91,6 @@ void BM_OutputDataToImage(benchmark::State& state) {
 }
 BENCHMARK(BM_OutputDataToImage)->Unit(benchmark::kMillisecond);
 
-// Waits for one report at a time.
-class WaitingDelegate : public CartoonGanModelDelegate {
-public:
-    void modelDidFinishLoading() override { signal(true); }
-    void modelDidFailProcessing() override { signal(false); }
-    void modelDidFinishProcessing(std::shared_ptr<UIImage>) override { signal(true); }
-    bool wait() {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return reported_; });
-        reported_ = false;
-        return succeeded_;
-    }
-
-private:
-    void signal(bool succeeded) {
-        std::lock_guard lock(mutex_);
-        reported_ = true;
-        succeeded_ = succeeded;
-        changed_.notify_one();
-    }
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool reported_ = false;
-    bool succeeded_ = false;
-};
-
 void BM_Process(benchmark::State& state) {
     Bundle::setMainBundlePath(bundlePath());
     const auto delegate = std::make_shared<WaitingDelegate>();
@@ -147,7 +120,6 @@ std::string takeAnchorModel(int& argc, char** argv) {
     argc = kept;
     return path;
 }
-
 
 std::string modelPath() {
     return bundlePath() + "/" + modelFileName + "." + modelFileExtension;

@@ -2,6 +2,7 @@
 //
 //   bench_ui_redraw --benchmark_filter=FullRedraw|CollectionScroll
 //   bench_ui_redraw --benchmark_filter=IdleWindow   (starts its own Xvfb when DISPLAY is unset)
+//   bench_ui_redraw --benchmark_filter=PictureShown  (a new picture's first frame, and its redraw)
 //   TOONBOOTH_BENCH_PNG=/tmp/bench writes the last frames as /tmp/bench-redraw.png and -scroll.png.
 //
 // Goals: a full redraw under 8 ms; an idle window under 1 % of one core.
@@ -9,6 +10,7 @@
 #include "platform/dispatch/MainLoop.h"
 #include "platform/graphics/UIGraphics.h"
 #include "platform/graphics/UIImage.h"
+#include "platform/graphics/UprightDrawing.h"
 #include "platform/host/HostScreen.h"
 #include "platform/host/SdlWindowHost.h"
 #include "platform/testing/XvfbServer.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIScreen.h"
+#include "tests/support/TestData.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -90,6 +93,62 @@ void BM_FullRedraw(benchmark::State& state) {
     state.counters["views"] = static_cast<double>(window->subviews().size());
 }
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
+
+// The same pixels under a new image, so that no cache has seen it yet.
+std::shared_ptr<UIImage> unseenCopy(const UIImage& image) {
+    const CGImageRef& cg = image.CGImage();
+    auto copy = std::make_shared<const CGImage>(
+        CGImage::Format{cg->width(), cg->height(), cg->bytesPerRow(), cg->layout()},
+        std::shared_ptr<const uint8_t>(cg, cg->bytes().data()), cg->bytes().size(), true);
+    return UIImage::imageWithCGImage(copy, image.scale(), image.imageOrientation());
+}
+
+// One image view of the given frame showing picture; each iteration shows it as a new image
+// (first frame) or redraws the one shown (the cache's hit path).
+void showPicture(benchmark::State& state, const std::shared_ptr<UIImage>& picture, CGRect frame,
+                 UIViewContentMode mode, bool firstFrame) {
+    Stage stage;
+    auto imageView = UIImageView::make(frame);
+    imageView->setContentMode(mode);
+    imageView->setClipsToBounds(true);
+    imageView->setImage(picture);
+    stage.window->addSubview(imageView);
+    auto screen = stage.makeScreen();
+    screen->render();
+    for (auto _ : state) {
+        if (firstFrame) {
+            state.PauseTiming();
+            imageView->setImage(unseenCopy(*picture));
+            state.ResumeTiming();
+        }
+        screen->render();
+    }
+    if (const char* path = std::getenv("TOONBOOTH_BENCH_PNG"))
+        screen->writePNG(std::string(path) + "-picture.png");
+}
+
+// A camera-sized photo (4032 x 3024) as the editor shows it: 390 x 690 points, aspect fit.
+const std::shared_ptr<UIImage>& cameraPhoto() {
+    static const auto photo = UIImage::imageWithCGImage(drawUpright(
+        *test_data::orientationPhoto("Landscape_1")->CGImage(), UIImageOrientation::Up, 4032, 3024));
+    return photo;
+}
+
+void BM_CameraPictureShownFirst(benchmark::State& state) {
+    showPicture(state, cameraPhoto(), CGRectMake(0, 44, 390, 690), UIViewContentMode::ScaleAspectFit, true);
+}
+BENCHMARK(BM_CameraPictureShownFirst)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CameraPictureShownAgain(benchmark::State& state) {
+    showPicture(state, cameraPhoto(), CGRectMake(0, 44, 390, 690), UIViewContentMode::ScaleAspectFit, false);
+}
+BENCHMARK(BM_CameraPictureShownAgain)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A 300 x 300 picture in a 70 x 100 tile, aspect fill, as the full redraw shows them.
+void BM_SmallPictureShownFirst(benchmark::State& state) {
+    showPicture(state, samplePicture(3), CGRectMake(8, 8, 70, 100), UIViewContentMode::ScaleAspectFill, true);
+}
+BENCHMARK(BM_SmallPictureShownFirst)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 constexpr double kThumbnailSide = 122; // three columns with the default spacing
 

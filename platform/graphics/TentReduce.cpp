@@ -1,6 +1,7 @@
 #include "platform/graphics/TentReduce.h"
 
 #include "platform/graphics/ParallelRanges.h"
+#include "platform/graphics/TentFootprints.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,35 +10,7 @@
 
 namespace {
 
-// For each target index, the run of source indices it reads and their weights (summing to 1).
-struct Footprints {
-    std::vector<size_t> first, count, offset; // offset: where the target's weights start
-    std::vector<float> weights;               // flattened, in target order
-
-    Footprints(size_t sourceSize, size_t targetSize)
-        : first(targetSize), count(targetSize), offset(targetSize) {
-        const double step = double(sourceSize) / double(targetSize);
-        for (size_t t = 0; t < targetSize; ++t) {
-            const double centre = (t + 0.5) * step;
-            const size_t lo = size_t(std::max(0.0, std::floor(centre - step)));
-            const size_t hi = std::min(sourceSize, size_t(std::ceil(centre + step)));
-            const size_t begin = weights.size();
-            double total = 0;
-            for (size_t s = lo; s < hi; ++s) {
-                const double w = std::max(0.0, 1 - std::abs(s + 0.5 - centre) / step);
-                weights.push_back(float(w));
-                total += w;
-            }
-            for (size_t i = begin; i < weights.size(); ++i)
-                weights[i] = float(weights[i] / total);
-            first[t] = lo;
-            count[t] = hi - lo;
-            offset[t] = begin;
-        }
-    }
-};
-
-template <size_t Channels> void filterRow(const uint8_t* in, const Footprints& columns, float* out) {
+template <size_t Channels> void filterRow(const uint8_t* in, const TentFootprints& columns, float* out) {
     const float* w = columns.weights.data();
     for (size_t t = 0; t < columns.first.size(); ++t, out += Channels) {
         float sum[Channels] = {};
@@ -50,7 +23,7 @@ template <size_t Channels> void filterRow(const uint8_t* in, const Footprints& c
 }
 
 // Horizontal pass of every source row, kept as floats for the vertical pass.
-std::unique_ptr<float[]> filterRows(const BitmapView& source, const Footprints& columns) {
+std::unique_ptr<float[]> filterRows(const BitmapView& source, const TentFootprints& columns) {
     const size_t channels = bytesPerPixelOf(source.layout), values = columns.first.size() * channels;
     // Every value is written below: no need to clear them first.
     auto rows = std::make_unique_for_overwrite<float[]>(values * source.height);
@@ -66,7 +39,7 @@ std::unique_ptr<float[]> filterRows(const BitmapView& source, const Footprints& 
 }
 
 // Vertical pass for target rows [first, last).
-void filterColumns(const float* filtered, const Footprints& rows, const BitmapView& out, size_t first,
+void filterColumns(const float* filtered, const TentFootprints& rows, const BitmapView& out, size_t first,
                    size_t last) {
     const size_t values = out.width * bytesPerPixelOf(out.layout);
     std::vector<float> sum(values);
@@ -87,7 +60,7 @@ void filterColumns(const float* filtered, const Footprints& rows, const BitmapVi
 } // namespace
 
 OwnedBitmap tentReduce(const BitmapView& source, size_t width, size_t height) {
-    const Footprints columns(source.width, width), rows(source.height, height);
+    const TentFootprints columns(source.width, width), rows(source.height, height);
     const std::unique_ptr<float[]> filtered = filterRows(source, columns);
     OwnedBitmap out = OwnedBitmap::make(width, height, source.layout);
     const size_t rowCost = 4 * rows.weights.size() / height * width * bytesPerPixelOf(source.layout);

@@ -2,7 +2,6 @@
 
 #include "platform/graphics/BoxReduce.h"
 #include "platform/graphics/ParallelRanges.h"
-#include "platform/graphics/TentReduce.h"
 
 #include <cstring>
 
@@ -104,17 +103,5 @@ cairo_surface_t* cairoLevelSurface(const CGImage& image, int level) {
     if (image.width() == 0 || image.height() == 0 || level < 1) return nullptr;
     const size_t block = size_t(1) << level;
     OwnedBitmap reduced = boxReduce(viewOf(image), block, block);
-    return reduced.pixels ? adopt(std::move(reduced)) : nullptr;
-}
-
-cairo_surface_t* cairoTentReduced(cairo_surface_t* surface, int width, int height) {
-    cairo_surface_flush(surface);
-    const BitmapView source{cairo_image_surface_get_data(surface),
-                            size_t(cairo_image_surface_get_width(surface)),
-                            size_t(cairo_image_surface_get_height(surface)),
-                            size_t(cairo_image_surface_get_stride(surface)), CGPixelLayout::BGRA};
-    if (width < 1 || height < 1 || size_t(width) > source.width || size_t(height) > source.height)
-        return nullptr;
-    OwnedBitmap reduced = tentReduce(source, size_t(width), size_t(height));
     return reduced.pixels ? adopt(std::move(reduced)) : nullptr;
 }

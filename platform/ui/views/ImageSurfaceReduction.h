@@ -5,14 +5,10 @@
 #include <cairo.h>
 
 // The pixel work behind the image views' surfaces: Cairo ARGB32 surfaces (premultiplied
-// B G R A) made straight from an image's stored bytes, shrunk with the graphics library's
-// parallel reducers. A large photo drawn small never needs a full-size copy. Each returns a
-// new surface, or null when it cannot be made.
+// B G R A) made straight from an image's stored bytes, on a few threads. A large photo drawn
+// small never needs a full-size copy. Each returns a new surface, or null when it cannot be made.
 
 // The stored pixels, as they are.
 cairo_surface_t* cairoSurfaceFromImage(const CGImage& image);
 // The stored pixels averaged over blocks of 2^level pixels a side (level 1 and up).
 cairo_surface_t* cairoLevelSurface(const CGImage& image, int level);
-// A surface shrunk to width x height (neither larger than the surface's) with a tent filter
-// as wide as two target pixels, so that fine detail fades instead of aliasing.
-cairo_surface_t* cairoTentReduced(cairo_surface_t* surface, int width, int height);

@@ -1,5 +1,6 @@
 #include "platform/ui/views/UIImageViewSurfaceCache.h"
 
+#include "platform/graphics/UprightReduction.h"
 #include "platform/ui/views/ImageSurfaceReduction.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <list>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -73,61 +75,39 @@ CGSize displayedPixels(const UIImage& image) {
                  : CGSize{double(cg.width()), double(cg.height())};
 }
 
-// Replaces cr's target with source through cr's matrix. The edge pixels are padded outwards so
-// that the filter does not fade the borders.
-void paintReplacing(cairo_t* cr, cairo_surface_t* source, cairo_filter_t filter) {
-    cairo_set_source_surface(cr, source, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), filter);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-}
-
-// Photos are shrunk to sizes a twelfth of an octave apart and drawn from there with a
-// bilinear filter (at most 6 % smaller): a photo whose view grows or shrinks a little, under
-// a slider or a pinch, draws from the surface it already has instead of being resampled for
-// every size. Small pictures (icons, stock images) are cheap to resample and stay exact.
-constexpr double kLargeImagePixels = 2 << 20;
-constexpr double kLadderStepsPerOctave = 12;
-
-// Photos are shrunk rarely (on the ladder), so they take the tent filter, which keeps
-// fine detail from aliasing, then an exact turn upright.
-cairo_surface_t* makeScaledPhoto(cairo_surface_t* level, UIImageOrientation orientation, int width,
-                                 int height) {
-    const bool swaps = UIImageOrientationSwapsSides(orientation);
-    cairo_surface_t* reduced = cairoTentReduced(level, swaps ? height : width, swaps ? width : height);
-    if (!reduced || orientation == UIImageOrientation::Up) return reduced;
+// The displayed picture at width x height pixels, reduced straight from stored pixels (the
+// image's own, or a level of them) into Cairo's layout: nothing of the stored size is converted
+// on the way.
+cairo_surface_t* reducedSurface(const BitmapView& source, UIImageOrientation orientation, int width,
+                                int height) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
-    const cairo_matrix_t turn = orientationMatrix(orientation, width, height);
-    cairo_transform(cr, &turn);
-    paintReplacing(cr, reduced, CAIRO_FILTER_NEAREST);
-    cairo_destroy(cr);
-    cairo_surface_destroy(reduced);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_surface_flush(surface);
+    const BitmapView dest{cairo_image_surface_get_data(surface), size_t(width), size_t(height),
+                          size_t(cairo_image_surface_get_stride(surface)), CGPixelLayout::BGRA};
+    try {
+        reduceUprightInto(dest, source, orientation);
+    } catch (const std::bad_alloc&) {
+        cairo_surface_destroy(surface); // nothing drawn, nothing kept
+        return nullptr;
+    }
+    cairo_surface_mark_dirty(surface);
     return surface;
 }
 
-// The displayed picture at width x height pixels, downscaled from a level of the stored pixels
-// (levelWidth x levelHeight, as stored). Other pictures may change every frame (a blend): the level is less
-// than twice the target, so a bilinear sample already takes in every pixel; Cairo's good filter would cost
-// over ten times as much, too slow for a picture that changes every frame. Only a stretch of twice or more
-// along one side (a level cannot be picked for both) needs the good filter.
-cairo_surface_t* makeScaled(cairo_surface_t* level, UIImageOrientation orientation, int width, int height,
-                            bool photo) {
-    if (photo) return makeScaledPhoto(level, orientation, width, height);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
-    const double levelW = cairo_image_surface_get_width(level),
-                 levelH = cairo_image_surface_get_height(level);
-    const bool swaps = UIImageOrientationSwapsSides(orientation);
-    const double shownW = swaps ? levelH : levelW, shownH = swaps ? levelW : levelH;
-    const bool withinTwice = shownW < 2 * width && shownH < 2 * height;
-    cairo_scale(cr, width / shownW, height / shownH);
-    const cairo_matrix_t turn = orientationMatrix(orientation, shownW, shownH);
-    cairo_transform(cr, &turn);
-    paintReplacing(cr, level, withinTwice ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
-    cairo_destroy(cr);
-    return surface;
+BitmapView bitmapOf(const CGImage& image) {
+    return {const_cast<uint8_t*>(image.row(0)), image.width(), image.height(), image.bytesPerRow(),
+            image.layout()};
+}
+
+BitmapView bitmapOf(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    return {cairo_image_surface_get_data(surface), size_t(cairo_image_surface_get_width(surface)),
+            size_t(cairo_image_surface_get_height(surface)), size_t(cairo_image_surface_get_stride(surface)),
+            CGPixelLayout::BGRA};
 }
 
 // The deepest level still at least as large as the target (in stored orientation).
@@ -138,6 +118,13 @@ int levelFor(const CGImage& image, double storedW, double storedH) {
         ++level;
     return level;
 }
+
+// Photos are reduced to sizes a twelfth of an octave apart and drawn from there with a bilinear
+// filter (at most 6 % smaller): a photo whose view grows or shrinks a little draws from the
+// surface it already has. Small pictures (icons, stock images, a blend that changes every
+// frame) are cheap to reduce and stay exact.
+constexpr double kLargeImagePixels = 2 << 20;
+constexpr double kLadderStepsPerOctave = 12;
 
 // The smallest size on the ladder of `shown` that is at least target (and at most shown).
 int onLadder(int target, double shown) {
@@ -238,9 +225,8 @@ cairo_surface_t* UIImageViewSurfaceCache::sourceSurfaceLocked(const CGImageRef& 
 }
 
 // The stored pixels halved `level` times (a new reference), averaged straight from the
-// image's bytes: no full-size copy is made for drawing a photo small.
+// image's bytes.
 cairo_surface_t* UIImageViewSurfaceCache::levelSurface(const CGImageRef& image, int level) {
-    if (level == 0) return sourceSurfaceLocked(image);
     const int w = std::max(1, int(image->width()) >> level), h = std::max(1, int(image->height()) >> level);
     if (cairo_surface_t* found = find(image, -1 - level, w, h)) return cairo_surface_reference(found);
     cairo_surface_t* surface = cairoLevelSurface(*image, level);
@@ -278,11 +264,11 @@ void UIImageViewSurfaceCache::drawImage(cairo_t* cr, const UIImage& image, const
         cairo_surface_reference(scaled);
     } else {
         const bool swaps = UIImageOrientationSwapsSides(image.imageOrientation());
-        cairo_surface_t* level =
-            levelSurface(cg, levelFor(*cg, swaps ? scaledH : scaledW, swaps ? scaledW : scaledH));
-        if (!level) return;
-        scaled = makeScaled(level, image.imageOrientation(), scaledW, scaledH, large);
-        cairo_surface_destroy(level);
+        const int level = large ? levelFor(*cg, swaps ? scaledH : scaledW, swaps ? scaledW : scaledH) : 0;
+        cairo_surface_t* levelPixels = level > 0 ? levelSurface(cg, level) : nullptr;
+        scaled = reducedSurface(levelPixels ? bitmapOf(levelPixels) : bitmapOf(*cg), image.imageOrientation(),
+                                scaledW, scaledH);
+        if (levelPixels) cairo_surface_destroy(levelPixels);
         if (!scaled) return;
         insert(cg, orientation, scaledW, scaledH, scaled);
     }
@@ -298,4 +284,9 @@ size_t UIImageViewSurfaceCache::scaledSurfaceCount() {
     for (auto& e : entries_)
         count += e.kind >= 0 ? 1 : 0;
     return count;
+}
+
+size_t UIImageViewSurfaceCache::cachedBytes() {
+    std::lock_guard lock(mutex_);
+    return bytes_;
 }

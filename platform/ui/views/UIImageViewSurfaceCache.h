@@ -8,9 +8,13 @@
 #include <memory>
 #include <mutex>
 
-// Draws UIImages with Cairo, quickly on redraws: the image's pixels as a Cairo surface and
-// the image already turned upright and downscaled (with a good filter) to the size it
-// takes on the device are cached, least recently used first out, within a byte budget.
+// Draws UIImages with Cairo, quickly on redraws. A picture drawn smaller than its pixels is
+// reduced straight from its bitmap, turned upright, to the size it takes on the device, and that
+// surface is cached per image and size; one drawn larger is enlarged from its pixels as a Cairo
+// surface, cached as well. A photo (a large picture) is first averaged down to a level at least
+// as large as the size drawn, kept too, and reduced from there to sizes on a ladder: a view that
+// changes size under a slider or a pinch neither reads the whole photo again nor makes a surface
+// for every size. Least recently used goes first, within a byte budget.
 //
 // The views draw through one shared cache. That is safe to share: what it holds is a pure
 // function of an immutable image, its orientation and the size drawn (an entry whose image
@@ -36,12 +40,14 @@ public:
     // without a bitmap.
     cairo_surface_t* sourceSurface(const CGImageRef& image);
     size_t scaledSurfaceCount();
+    // Bytes of every surface held.
+    size_t cachedBytes();
 
 private:
     struct Entry {
         const CGImage* key;
         std::weak_ptr<const CGImage> image;
-        // 0..7: scaled and turned upright from that orientation; -1 - k: stored pixels halved k times.
+        // 0..7: reduced and turned upright from that orientation; -1 - k: stored pixels halved k times.
         int kind;
         int width, height;
         cairo_surface_t* surface;
