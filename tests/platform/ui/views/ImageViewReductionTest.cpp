@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, LargePhotoInImageView,
 
 // A redraw at the same size takes the reduced picture from the cache, and nothing of the photo's
 // full size is converted or kept for it.
-TEST(LargePhotoCache, KeepsTheReducedPictureOnlyAndRedrawsFromIt) {
+TEST(LargePhotoCache, KeepsAHalfLevelAndTheReducedPictureAndRedrawsFromThem) {
     UIImageViewSurfaceCache cache;
     const auto photo = test_data::orientationPhoto("Landscape_6"); // stored turned: 1200 x 1800
     const CGRect placed = CGRectMake(0, 50, 300, 200);             // aspect fit: 600 x 400 pixels
