@@ -4,6 +4,7 @@
 #include "app/HomeScreen.h"
 #include "common/PermissionAlert.h"
 #include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/SharedFromThis.h"
 #include "platform/photos/PHPhotoLibrary.h"
 #include "platform/photos/UIImageWriteToSavedPhotosAlbum.h"
 #include "platform/ui/controllers/UIActivityViewController.h"
@@ -33,10 +34,6 @@ void PreviewScreen::registerWithStoryboard() {
                                                                  {"btnbShare:", &PreviewScreen::btnbShare},
                                                                  {"btnSave:", &PreviewScreen::btnSave},
                                                                  {"btnHome:", &PreviewScreen::btnHome}}};
-}
-
-std::shared_ptr<PreviewScreen> PreviewScreen::self() {
-    return std::static_pointer_cast<PreviewScreen>(shared_from_this());
 }
 
 void PreviewScreen::viewDidLoad() {
@@ -71,7 +68,7 @@ void PreviewScreen::btnSave(Id) {
     if (!image) return;
     if (PHPhotoLibrary::authorizationStatus() != PHAuthorizationStatus::NotDetermined)
         return saveWhenAuthorized(image);
-    PHPhotoLibrary::requestAuthorization([screen = self(), image](PHAuthorizationStatus) {
+    PHPhotoLibrary::requestAuthorization([screen = sharedFrom(this), image](PHAuthorizationStatus) {
         DispatchQueue::main()->async([screen, image] { screen->saveWhenAuthorized(image); });
     });
 }
@@ -83,7 +80,7 @@ void PreviewScreen::saveWhenAuthorized(std::shared_ptr<UIImage> image) {
 }
 
 void PreviewScreen::writeToPhotoLibrary(std::shared_ptr<UIImage> image) {
-    std::weak_ptr<PreviewScreen> weak = self();
+    std::weak_ptr<PreviewScreen> weak = sharedFrom(this);
     UIImageWriteToSavedPhotosAlbum(
         std::move(image), shared_from_this(),
         [weak](std::shared_ptr<UIImage>, std::optional<NSError> error, void*) {

@@ -2,6 +2,7 @@
 
 #include "platform/camera/CaptureFeed.h"
 #include "platform/camera/CaptureSourceRegistry.h"
+#include "platform/foundation/SharedFromThis.h"
 #include "platform/graphics/UIImage.h"
 #include "platform/picker/CameraCaptureView.h"
 #include "platform/picker/CameraShutterButton.h"
@@ -20,10 +21,6 @@ bool UIImagePickerController::isSourceTypeAvailable(UIImagePickerControllerSourc
            CaptureSourceRegistry::sourceFor(UIApplication::sharedApplication())->available();
 }
 
-std::shared_ptr<UIImagePickerController> UIImagePickerController::self() {
-    return std::static_pointer_cast<UIImagePickerController>(shared_from_this());
-}
-
 void UIImagePickerController::setShowsCameraControls(bool shows) {
     showsCameraControls_ = shows;
     if (isViewLoaded()) captureView()->setShowsControls(shows);
@@ -40,7 +37,7 @@ void UIImagePickerController::loadView() {
 void UIImagePickerController::viewDidLoad() {
     auto capture = captureView();
     capture->setShowsControls(showsCameraControls_);
-    std::weak_ptr<UIImagePickerController> weak = self();
+    std::weak_ptr<UIImagePickerController> weak = sharedFrom(this);
     auto on = [weak](void (UIImagePickerController::*method)()) {
         return [weak, method](Id) {
             if (auto picker = weak.lock()) ((*picker).*method)();
@@ -70,7 +67,7 @@ void UIImagePickerController::startCamera() {
     if (!source_->available()) return showNoCamera();
     if (captureView()->mode() != Mode::Review) captureView()->setMode(Mode::Live);
     feed_ = CaptureFeed::make(source_);
-    std::weak_ptr<UIImagePickerController> weak = self();
+    std::weak_ptr<UIImagePickerController> weak = sharedFrom(this);
     feed_->start(
         [weak](std::shared_ptr<UIImage> frame) {
             auto picker = weak.lock();
@@ -106,7 +103,7 @@ void UIImagePickerController::takePicture() {
     if (!feed_ || capturing_ || ended_ || captureView()->mode() != Mode::Live) return;
     capturing_ = true;
     captureView()->shutterButton()->setEnabled(false);
-    std::weak_ptr<UIImagePickerController> weak = self();
+    std::weak_ptr<UIImagePickerController> weak = sharedFrom(this);
     feed_->captureStill([weak](CaptureResult result) {
         if (auto picker = weak.lock()) picker->stillTaken(result);
     });
@@ -140,7 +137,7 @@ void UIImagePickerController::cancel() {
     if (ended_) return;
     ended_ = true;
     stopCamera();
-    auto picker = self();
+    auto picker = sharedFrom(this);
     if (auto delegate = delegate_.lock()) return delegate->imagePickerControllerDidCancel(picker);
     dismissViewControllerAnimated(true);
 }
@@ -150,7 +147,7 @@ void UIImagePickerController::finish(const UIImagePickerControllerInfo& info) {
     if (ended_) return;
     ended_ = true;
     stopCamera();
-    auto picker = self();
+    auto picker = sharedFrom(this);
     if (auto delegate = delegate_.lock()) return delegate->didFinishPickingMediaWithInfo(picker, info);
     dismissViewControllerAnimated(true);
 }

@@ -61,7 +61,6 @@ private:
     void usePhoto();
     void cancel();
     void finish(const UIImagePickerControllerInfo& info);
-    std::shared_ptr<UIImagePickerController> self();
 
     UIImagePickerControllerSourceType sourceType_ = UIImagePickerControllerSourceType::PhotoLibrary;
     UIImagePickerControllerCameraCaptureMode captureMode_ = UIImagePickerControllerCameraCaptureMode::Photo;

@@ -1,6 +1,7 @@
 #include "platform/ui/storyboard/UIStoryboard.h"
 
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/SharedFromThis.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/storyboard/StoryboardLoader.h"
@@ -63,7 +64,7 @@ UIStoryboard::instantiateViewControllerWithIdentifier(const std::string& identif
     }
     const StoryboardClass& sceneClass = registeredClass(*scene);
     auto controller = std::dynamic_pointer_cast<UIViewController>(sceneClass.make());
-    controller->awakeFromStoryboard(std::static_pointer_cast<UIStoryboard>(shared_from_this()), *scene);
+    controller->awakeFromStoryboard(sharedFrom(this), *scene);
     if (scene->title) controller->setTitle(*scene->title);
 
     StoryboardViewBuilder builder(document_);
