@@ -62,7 +62,8 @@ UIApplicationManifest::LoadResult UIApplicationManifest::loadFromMainBundle() {
     if (!path)
         return {std::nullopt, "Info.json: missing from the bundle " + Bundle::mainBundle().bundlePath()};
     auto bytes = FileManager::defaultManager().readFile(*path, kMaxManifestBytes);
-    if (!bytes) return {std::nullopt, *path + ": cannot be read"};
+    if (!bytes)
+        return {std::nullopt, *path + ": cannot be read (" + bytes.error().localizedDescription + ")"};
     return parse(std::string(bytes->begin(), bytes->end()), *path);
 }
 
