@@ -46,8 +46,8 @@ std::optional<std::string> connectScene(const std::shared_ptr<UIApplication>& ap
     auto path = Bundle::mainBundle().pathForResource(entry->storyboard + ".storyboard", "json");
     if (!path) return "storyboard \"" + entry->storyboard + "\" is missing from the bundle";
     auto storyboard = UIStoryboard::loadFile(*path);
-    if (!storyboard.storyboard) return storyboard.error;
-    auto root = storyboard.storyboard->instantiateInitialViewController();
+    if (!storyboard) return storyboard.error().localizedDescription;
+    auto root = (*storyboard)->instantiateInitialViewController();
     if (!root) return "storyboard \"" + entry->storyboard + "\" has no initial view controller";
 
     parts.scene = std::make_shared<UIWindowScene>(session);

@@ -51,8 +51,8 @@ std::string fixturePath() {
 
 std::shared_ptr<UIStoryboard> loadTestStoryboard() {
     auto loaded = UIStoryboard::loadFile(fixturePath());
-    EXPECT_TRUE(loaded.storyboard) << loaded.error;
-    return loaded.storyboard;
+    EXPECT_TRUE(loaded) << loaded.error().localizedDescription;
+    return loaded ? *loaded : nullptr;
 }
 
 void ControllerTest::SetUp() {
