@@ -163,19 +163,20 @@ void BM_IdleWindow(benchmark::State& state) {
     label->setText("Idle");
     stage.window->addSubview(label);
     auto created = SdlWindowHost::create(1.0);
-    if (!created.host) return state.SkipWithError(created.error.c_str());
-    created.host->screen().show(stage.application);
+    if (!created) return state.SkipWithError(created.error().localizedDescription.c_str());
+    auto host = std::move(created).value();
+    host->screen().show(stage.application);
     for (auto _ : state) {
-        created.host->runOnce(100); // the first frame
+        host->runOnce(100); // the first frame
         const double cpuBefore = processCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         while (std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
-            created.host->runOnce(1000);
+            host->runOnce(1000);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.counters["cpu_percent"] = 100.0 * (processCpuSeconds() - cpuBefore) / seconds;
     }
-    created.host.reset();
+    host.reset();
     if (xvfb) unsetenv("DISPLAY");
 }
 BENCHMARK(BM_IdleWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -103,8 +103,8 @@ TestApp::TestApp(TestAppOptions options)
         openedURLs_.push_back(url);
         return true;
     });
-    if (auto error = UIApplicationLauncher::launch(application_, options.delegateClassName))
-        launchError_ = *error;
+    if (auto launched = UIApplicationLauncher::launch(application_, options.delegateClassName); !launched)
+        launchError_ = launched.error().localizedDescription;
     runUntilIdle();
 }
 
