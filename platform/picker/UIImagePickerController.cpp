@@ -75,7 +75,7 @@ void UIImagePickerController::startCamera() {
             picker->liveFrame_ = frame;
             if (picker->captureView()->mode() == Mode::Live) picker->captureView()->setPicture(frame);
         },
-        [weak](CaptureError) {
+        [weak](const NSError&) {
             if (auto picker = weak.lock()) picker->cameraFailed();
         });
 }
@@ -111,10 +111,10 @@ void UIImagePickerController::takePicture() {
 
 void UIImagePickerController::stillTaken(const CaptureResult& result) {
     capturing_ = false;
-    if (result.error == CaptureError::NoCamera || result.error == CaptureError::Disconnected)
-        return showNoCamera();
-    if (!result.image || !result.image->CGImage()) return finish({}); // the application says what to do
-    still_ = result.image;
+    if (!result && cameraIsGone(result.error())) return showNoCamera();
+    // No picture: the application says what to do.
+    if (!result || !*result || !(*result)->CGImage()) return finish({});
+    still_ = *result;
     captureView()->setPicture(still_);
     captureView()->setMode(Mode::Review);
 }

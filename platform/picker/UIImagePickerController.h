@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/camera/CaptureSource.h"
 #include "platform/picker/UIImagePickerControllerDelegate.h"
 #include "platform/ui/controllers/UIViewController.h"
 
@@ -7,9 +8,7 @@
 
 class CameraCaptureView;
 class CaptureFeed;
-class CaptureSource;
 class UIImage;
-struct CaptureResult;
 
 // Raw values as the platform numbers them.
 enum class UIImagePickerControllerSourceType : int { PhotoLibrary = 0, Camera = 1, SavedPhotosAlbum = 2 };
