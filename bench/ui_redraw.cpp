@@ -86,7 +86,8 @@ void BM_FullRedraw(benchmark::State& state) {
     for (auto _ : state)
         screen->render();
     if (const char* path = std::getenv("TOONBOOTH_BENCH_PNG"))
-        screen->writePNG(std::string(path) + "-redraw.png");
+        if (auto written = screen->writePNG(std::string(path) + "-redraw.png"); !written)
+            state.SkipWithError(written.error().localizedDescription.c_str());
     state.counters["views"] = static_cast<double>(window->subviews().size());
 }
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
@@ -137,7 +138,8 @@ void BM_CollectionScroll(benchmark::State& state) {
         screen->renderIfNeeded(); // lays the grid out, then draws
     }
     if (const char* path = std::getenv("TOONBOOTH_BENCH_PNG"))
-        screen->writePNG(std::string(path) + "-scroll.png");
+        if (auto written = screen->writePNG(std::string(path) + "-scroll.png"); !written)
+            state.SkipWithError(written.error().localizedDescription.c_str());
 }
 BENCHMARK(BM_CollectionScroll)->Unit(benchmark::kMillisecond);
 

@@ -177,7 +177,7 @@ bool SdlWindowHost::setIcon(const UIImage& icon) {
     return true;
 }
 
-bool SdlWindowHost::writeScreenshotPNG(const std::string& path) {
+Result<void> SdlWindowHost::writeScreenshotPNG(const std::string& path) {
     screen_.renderIfNeeded();
     SDL_UpdateTexture(texture_, nullptr, screen_.pixels(), screen_.stride());
     SDL_RenderClear(renderer_);
@@ -192,7 +192,8 @@ bool SdlWindowHost::writeScreenshotPNG(const std::string& path) {
                              cairo_image_surface_get_stride(shot)) == 0;
     cairo_surface_mark_dirty(shot);
     SDL_RenderPresent(renderer_);
-    const bool written = read && cairo_surface_write_to_png(shot, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    Result<void> written = read ? writeSurfacePNG(shot, path)
+                                : NSError{std::string("The window couldn’t be read: ") + SDL_GetError()};
     cairo_surface_destroy(shot);
     return written;
 }

@@ -43,7 +43,7 @@ public:
     SDL_Window* sdlWindow() const { return window_; }
     HostScreen& screen() { return screen_; }
     // What the window shows now, as a PNG of the backing store's size.
-    bool writeScreenshotPNG(const std::string& path);
+    Result<void> writeScreenshotPNG(const std::string& path);
 
 private:
     SdlWindowHost(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture,

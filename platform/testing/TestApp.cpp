@@ -286,7 +286,7 @@ std::string TestApp::hudText() const {
     return application_->service<ProgressHUDPresenter>()->text();
 }
 
-bool TestApp::screenshotPNG(const std::string& path) {
+Result<void> TestApp::screenshotPNG(const std::string& path) {
     host_->screen().render();
     return host_->screen().writePNG(path);
 }
