@@ -153,8 +153,5 @@ Result<void> ThumbnailCache::write(const Source& source, SizeClass size, const C
     const std::string path = pathFor(source, size);
     if (auto folders = makePrivateFolders(root_, std::filesystem::path(path).parent_path()); !folders)
         return folders;
-    if (auto error =
-            FileManager::defaultManager().writeFileAtomically(path, *png, {.mode = 0600, .durable = false}))
-        return *error;
-    return {};
+    return FileManager::defaultManager().writeFileAtomically(path, *png, {.mode = 0600, .durable = false});
 }
