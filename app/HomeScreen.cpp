@@ -5,6 +5,7 @@
 #include "common/PermissionAlert.h"
 #include "platform/camera/AVCaptureDevice.h"
 #include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/SharedFromThis.h"
 #include "platform/hud/ProgressHUD.h"
 #include "platform/ui/storyboard/StoryboardRegistration.h"
 #include "platform/ui/storyboard/UIStoryboardSegue.h"
@@ -20,10 +21,6 @@ void HomeScreen::registerWithStoryboard() {
          {"btnShape:", &HomeScreen::btnShape},
          {"btnMyWork:", &HomeScreen::btnMyWork},
          {"btnSetting:", &HomeScreen::btnSetting}}};
-}
-
-std::shared_ptr<HomeScreen> HomeScreen::self() {
-    return std::static_pointer_cast<HomeScreen>(shared_from_this());
 }
 
 void HomeScreen::btnCaptureToEdit(Id) {
@@ -70,11 +67,11 @@ void HomeScreen::openCamera() {
         AVAuthorizationStatus::Authorized)
         return presentCameraPicker();
     AVCaptureDevice::requestAccessForMediaType(
-        AVMediaTypeVideo, [screen = self()](bool granted) { screen->cameraAccessResult(granted); });
+        AVMediaTypeVideo, [screen = sharedFrom(this)](bool granted) { screen->cameraAccessResult(granted); });
 }
 
 void HomeScreen::cameraAccessResult(bool granted) {
-    DispatchQueue::main()->async([screen = self(), granted] {
+    DispatchQueue::main()->async([screen = sharedFrom(this), granted] {
         if (granted)
             screen->presentCameraPicker();
         else
@@ -84,7 +81,7 @@ void HomeScreen::cameraAccessResult(bool granted) {
 
 void HomeScreen::presentCameraPicker() {
     auto picker = std::make_shared<UIImagePickerController>();
-    picker->setDelegate(self());
+    picker->setDelegate(sharedFrom(this));
     picker->setSourceType(UIImagePickerControllerSourceType::Camera);
     picker->setCameraCaptureMode(UIImagePickerControllerCameraCaptureMode::Photo);
     picker->setShowsCameraControls(true);
@@ -114,7 +111,7 @@ void HomeScreen::handleCapturedPhoto(const UIImagePickerControllerInfo& info) {
         return ProgressHUD::showError("Capture image again!");
     }
     // The editor opens only once the picker has gone.
-    dismissViewControllerAnimated(true, [screen = self(), image] {
+    dismissViewControllerAnimated(true, [screen = sharedFrom(this), image] {
         DispatchQueue::main()->async([screen, image] {
             screen->selectedImage = image;
             screen->performSegueWithIdentifier("segue_edit", nullptr);

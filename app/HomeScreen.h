@@ -37,5 +37,4 @@ private:
     void presentCameraPicker();
     void showCameraPermissionAlert();
     void handleCapturedPhoto(const UIImagePickerControllerInfo& info);
-    std::shared_ptr<HomeScreen> self();
 };

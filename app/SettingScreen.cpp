@@ -18,7 +18,7 @@ const char* const kReviewQuery = "?mt=8&action=write-review";
 
 // The manifest's link of that name; none when it is missing or not a URL.
 std::optional<NSURL> linkNamed(const std::string& name, const std::string& suffix = "") {
-    const auto manifest = UIApplicationManifest::loadFromMainBundle().manifest;
+    const auto manifest = UIApplicationManifest::loadFromMainBundle();
     const auto address = manifest ? manifest->link(name) : std::nullopt;
     return address ? NSURL::URLWithString(*address + suffix) : std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "app/ViewController.h"
 
 #include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/SharedFromThis.h"
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/storyboard/StoryboardRegistration.h"
@@ -17,7 +18,7 @@ void ViewController::registerWithStoryboard() {
 
 void ViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
-    auto self = std::static_pointer_cast<ViewController>(shared_from_this());
+    auto self = sharedFrom(this);
     DispatchQueue::main()->async([self] { self->goToStart(); });
 }
 
@@ -27,7 +28,7 @@ void ViewController::viewWillAppear(bool animated) {
 }
 
 void ViewController::goToStart() {
-    auto self = std::static_pointer_cast<ViewController>(shared_from_this());
+    auto self = sharedFrom(this);
     // Wall clock: the wait keeps running while the machine sleeps.
     DispatchQueue::main()->asyncAfter(DispatchWallTime::now() + kLaunchDelaySeconds,
                                       [self] { self->openStartScreen(); });

@@ -108,8 +108,10 @@ void BM_CartoonTapToCartoonShown(benchmark::State& state) {
         requests.push_back(requested);
         ratios.push_back(shown.count() / requested);
     }
-    if (const char* path = std::getenv("TOONBOOTH_BENCH_PNG"))
-        session.app->screenshotPNG(std::string(path) + "-cartoon.png");
+    if (const char* path = std::getenv("TOONBOOTH_BENCH_PNG")) {
+        if (auto written = session.app->screenshotPNG(std::string(path) + "-cartoon.png"); !written)
+            return state.SkipWithError(written.error().localizedDescription.c_str());
+    }
     state.counters["request_ms"] = median(requests) * 1e3;
     state.counters["shown_per_request"] = median(ratios);
 }

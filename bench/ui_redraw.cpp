@@ -89,7 +89,8 @@ void BM_FullRedraw(benchmark::State& state) {
     for (auto _ : state)
         screen->render();
     if (const char* path = std::getenv("TOONBOOTH_BENCH_PNG"))
-        screen->writePNG(std::string(path) + "-redraw.png");
+        if (auto written = screen->writePNG(std::string(path) + "-redraw.png"); !written)
+            state.SkipWithError(written.error().localizedDescription.c_str());
     state.counters["views"] = static_cast<double>(window->subviews().size());
 }
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
@@ -123,8 +124,10 @@ void showPicture(benchmark::State& state, const std::shared_ptr<UIImage>& pictur
         }
         screen->render();
     }
-    if (const char* path = std::getenv("TOONBOOTH_BENCH_PNG"))
-        screen->writePNG(std::string(path) + "-picture.png");
+    if (const char* path = std::getenv("TOONBOOTH_BENCH_PNG")) {
+        if (auto written = screen->writePNG(std::string(path) + "-picture.png"); !written)
+            state.SkipWithError(written.error().localizedDescription.c_str());
+    }
 }
 
 // A camera-sized photo (4032 x 3024) as the editor shows it: 390 x 690 points, aspect fit.
@@ -196,7 +199,8 @@ void BM_CollectionScroll(benchmark::State& state) {
         screen->renderIfNeeded(); // lays the grid out, then draws
     }
     if (const char* path = std::getenv("TOONBOOTH_BENCH_PNG"))
-        screen->writePNG(std::string(path) + "-scroll.png");
+        if (auto written = screen->writePNG(std::string(path) + "-scroll.png"); !written)
+            state.SkipWithError(written.error().localizedDescription.c_str());
 }
 BENCHMARK(BM_CollectionScroll)->Unit(benchmark::kMillisecond);
 
@@ -222,19 +226,20 @@ void BM_IdleWindow(benchmark::State& state) {
     label->setText("Idle");
     stage.window->addSubview(label);
     auto created = SdlWindowHost::create(1.0);
-    if (!created.host) return state.SkipWithError(created.error.c_str());
-    created.host->screen().show(stage.application);
+    if (!created) return state.SkipWithError(created.error().localizedDescription.c_str());
+    auto host = std::move(created).value();
+    host->screen().show(stage.application);
     for (auto _ : state) {
-        created.host->runOnce(100); // the first frame
+        host->runOnce(100); // the first frame
         const double cpuBefore = processCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         while (std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
-            created.host->runOnce(1000);
+            host->runOnce(1000);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.counters["cpu_percent"] = 100.0 * (processCpuSeconds() - cpuBefore) / seconds;
     }
-    created.host.reset();
+    host.reset();
     if (xvfb) unsetenv("DISPLAY");
 }
 BENCHMARK(BM_IdleWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

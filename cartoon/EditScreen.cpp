@@ -1,6 +1,7 @@
 #include "cartoon/EditScreen.h"
 
 #include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/SharedFromThis.h"
 #include "platform/graphics/CGContext.h"
 #include "platform/graphics/UIGraphics.h"
 #include "platform/hud/ProgressHUD.h"
@@ -31,10 +32,6 @@ void EditScreen::registerWithStoryboard() {
          {"btnBlackWhite:", &EditScreen::btnBlackWhite}}};
 }
 
-std::shared_ptr<EditScreen> EditScreen::self() {
-    return std::static_pointer_cast<EditScreen>(shared_from_this());
-}
-
 void EditScreen::viewDidLoad() {
     UIViewController::viewDidLoad();
     showSelectedImage();
@@ -57,7 +54,7 @@ void EditScreen::btnDone(Id) {
 
 void EditScreen::btnCartoon(Id) {
     ProgressHUD::show();
-    model->setDelegate(self());
+    model->setDelegate(sharedFrom(this));
     model->process(selectedImage);
 }
 
@@ -78,7 +75,7 @@ void EditScreen::modelDidFailProcessing() {
 }
 
 void EditScreen::modelDidFinishProcessing(std::shared_ptr<UIImage> image) {
-    DispatchQueue::main()->async([screen = self(), image = std::move(image)] {
+    DispatchQueue::main()->async([screen = sharedFrom(this), image = std::move(image)] {
         ProgressHUD::dismiss();
         screen->selectedImage = image;
         screen->showSelectedImage();

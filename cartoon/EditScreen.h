@@ -40,5 +40,4 @@ public:
 private:
     void saveWorkImage();
     void showSelectedImage();
-    std::shared_ptr<EditScreen> self();
 };

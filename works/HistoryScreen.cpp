@@ -34,10 +34,6 @@ void HistoryScreen::registerWithStoryboard() {
         {{"btnBack:", &HistoryScreen::btnBack}}};
 }
 
-std::shared_ptr<HistoryScreen> HistoryScreen::self() {
-    return sharedFrom(this);
-}
-
 void HistoryScreen::viewDidLoad() {
     UIViewController::viewDidLoad();
     loadSavedWorks();
@@ -48,7 +44,7 @@ void HistoryScreen::loadSavedWorks() {
     if (!folder) return; // no Documents folder: there is nothing to list
     // The list is built and sorted off the main queue and handed over whole.
     DispatchQueue::global(DispatchQoS::Default)
-        ->async([screen = self(), folder = NSURL::fileURLWithPath(*folder)] {
+        ->async([screen = sharedFrom(this), folder = NSURL::fileURLWithPath(*folder)] {
             NSError error;
             const auto names = FileManager::defaultManager().contentsOfDirectoryAtPath(folder.path(), &error);
             if (!names) {
@@ -107,7 +103,7 @@ HistoryScreen::cellForItemAtIndexPath(const std::shared_ptr<UICollectionView>& c
         if (!button) continue;
         button->setTag(row);
         // Again at every configuration of a reused cell: a pair registered twice still sends once.
-        button->addTarget(self(), method, selector, UIControlEventTouchUpInside);
+        button->addTarget(sharedFrom(this), method, selector, UIControlEventTouchUpInside);
     }
     return cell;
 }
@@ -156,7 +152,7 @@ void HistoryScreen::confirmDelete(const std::shared_ptr<UIButton>& button) {
                                                              UIAlertControllerStyle::Alert);
     alert->addAction(UIAlertAction::actionWithTitle(
         "Yes", UIAlertActionStyle::Default,
-        [screen = self(), button](const std::shared_ptr<UIAlertAction>&) { screen->deleteWork(button); }));
+        [screen = sharedFrom(this), button](const std::shared_ptr<UIAlertAction>&) { screen->deleteWork(button); }));
     alert->addAction(UIAlertAction::actionWithTitle("No", UIAlertActionStyle::Default));
     presentViewController(alert, true);
 }

@@ -60,5 +60,4 @@ private:
     void deleteWork(const std::shared_ptr<UIButton>& button);
     // The picture of entry row; null when there is none or it doesn't decode.
     std::shared_ptr<UIImage> workImage(int row) const;
-    std::shared_ptr<HistoryScreen> self();
 };

@@ -5,6 +5,7 @@
 #include "common/PermissionAlert.h"
 #include "common/ShareSheet.h"
 #include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/SharedFromThis.h"
 #include "platform/photos/PHPhotoLibrary.h"
 #include "platform/photos/UIImageWriteToSavedPhotosAlbum.h"
 #include "platform/ui/controllers/UIAlertController.h"
@@ -24,10 +25,6 @@ void PreviewScreen::registerWithStoryboard() {
                                                                  {"btnbShare:", &PreviewScreen::btnbShare},
                                                                  {"btnSave:", &PreviewScreen::btnSave},
                                                                  {"btnHome:", &PreviewScreen::btnHome}}};
-}
-
-std::shared_ptr<PreviewScreen> PreviewScreen::self() {
-    return std::static_pointer_cast<PreviewScreen>(shared_from_this());
 }
 
 void PreviewScreen::viewDidLoad() {
@@ -57,7 +54,7 @@ void PreviewScreen::btnSave(Id) {
     if (!image) return;
     if (PHPhotoLibrary::authorizationStatus() != PHAuthorizationStatus::NotDetermined)
         return saveWhenAuthorized(image);
-    PHPhotoLibrary::requestAuthorization([screen = self(), image](PHAuthorizationStatus) {
+    PHPhotoLibrary::requestAuthorization([screen = sharedFrom(this), image](PHAuthorizationStatus) {
         DispatchQueue::main()->async([screen, image] { screen->saveWhenAuthorized(image); });
     });
 }
@@ -69,7 +66,7 @@ void PreviewScreen::saveWhenAuthorized(std::shared_ptr<UIImage> image) {
 }
 
 void PreviewScreen::writeToPhotoLibrary(std::shared_ptr<UIImage> image) {
-    std::weak_ptr<PreviewScreen> weak = self();
+    std::weak_ptr<PreviewScreen> weak = sharedFrom(this);
     UIImageWriteToSavedPhotosAlbum(
         std::move(image), shared_from_this(),
         [weak](std::shared_ptr<UIImage>, std::optional<NSError> error, void*) {

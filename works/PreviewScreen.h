@@ -30,5 +30,4 @@ private:
     void showSaveResult(const std::optional<NSError>& error);
     void showMessage(const std::string& title, const std::string& message);
     void disableLeftBarButton();
-    std::shared_ptr<PreviewScreen> self();
 };

@@ -8,13 +8,13 @@ namespace {
 
 constexpr double kBestQuality = 1.0;
 
-std::optional<NSError> ensureFolder(const std::string& folder) {
+Result<void> ensureFolder(const std::string& folder) {
     FileManager& fileManager = FileManager::defaultManager();
     bool isDirectory = false;
-    if (fileManager.fileExistsAtPath(folder, &isDirectory) && isDirectory) return std::nullopt;
+    if (fileManager.fileExistsAtPath(folder, &isDirectory) && isDirectory) return {};
     NSError error;
     if (!fileManager.createDirectoryAtPath(folder, false, &error)) return error;
-    return std::nullopt;
+    return {};
 }
 
 WorkFileResult failed(NSError error) {
@@ -41,7 +41,7 @@ static WorkFileResult storeWork(const std::shared_ptr<UIImage>& image) {
     if (!folder) return failed({"There is no Documents folder."});
     const auto data = UIImageJPEGRepresentation(image, kBestQuality);
     if (!data) return {};
-    if (auto error = ensureFolder(*folder)) return failed(*error);
+    if (auto made = ensureFolder(*folder); !made) return failed(made.error());
     NumberedFileName names = workFileNames(seconds);
     names.stem = *folder + "/" + names.stem;
     auto path = FileManager::defaultManager().writeNewFile(names, *data);

@@ -19,7 +19,7 @@ void CaptureFeed::start(FrameHandler onFrame, ErrorHandler onError) {
 
 void CaptureFeed::openSource() {
     if (!running_) return;
-    if (auto error = source_->start()) return reportError(*error);
+    if (auto started = source_->start(); !started) return reportError(started.error());
     pump();
 }
 
@@ -27,18 +27,18 @@ void CaptureFeed::openSource() {
 void CaptureFeed::pump() {
     if (!running_) return;
     CaptureResult result = source_->nextFrame();
-    if (result.error == CaptureError::NoCamera || result.error == CaptureError::Disconnected)
-        return reportError(*result.error);
-    if (result.image) {
+    if (!result && cameraIsGone(result.error())) return reportError(result.error());
+    const std::shared_ptr<UIImage> image = result ? *result : nullptr;
+    if (image) {
         std::lock_guard lock(frameMutex_);
-        latestFrame_ = result.image;
+        latestFrame_ = image;
         if (!frameDeliveryPending_) {
             frameDeliveryPending_ = true;
             DispatchQueue::main()->async([self = shared_from_this()] { self->deliverLatestFrame(); });
         }
     }
     // A still picture needs one frame; a slow camera (timeout) is simply asked again.
-    if (source_->isLive() || !result.image) queue_->async([self = shared_from_this()] { self->pump(); });
+    if (source_->isLive() || !image) queue_->async([self = shared_from_this()] { self->pump(); });
 }
 
 // Frames that arrive faster than the main queue draws are dropped, never queued up.
@@ -52,7 +52,7 @@ void CaptureFeed::deliverLatestFrame() {
     if (running_ && frame && onFrame_) onFrame_(frame);
 }
 
-void CaptureFeed::reportError(CaptureError error) {
+void CaptureFeed::reportError(NSError error) {
     source_->stop();
     DispatchQueue::main()->async([self = shared_from_this(), error] {
         if (!self->running_) return;

@@ -15,7 +15,7 @@ class DispatchQueue;
 class CaptureFeed : public std::enable_shared_from_this<CaptureFeed> {
 public:
     using FrameHandler = std::function<void(std::shared_ptr<UIImage>)>;
-    using ErrorHandler = std::function<void(CaptureError)>;
+    using ErrorHandler = std::function<void(NSError)>;
     using StillHandler = std::function<void(CaptureResult)>;
 
     static std::shared_ptr<CaptureFeed> make(std::shared_ptr<CaptureSource> source);
@@ -32,7 +32,7 @@ private:
     void openSource();
     void pump();
     void deliverLatestFrame();
-    void reportError(CaptureError error);
+    void reportError(NSError error);
 
     std::shared_ptr<CaptureSource> source_;
     std::shared_ptr<DispatchQueue> queue_;

@@ -24,18 +24,18 @@ bool FixedPictureCaptureSource::available() {
     return picture_ && !disconnected_;
 }
 
-std::optional<CaptureError> FixedPictureCaptureSource::start() {
+Result<void> FixedPictureCaptureSource::start() {
     std::lock_guard lock(mutex_);
-    if (!picture_ || disconnected_) return CaptureError::NoCamera;
+    if (!picture_ || disconnected_) return captureError(CaptureError::NoCamera);
     running_ = true;
-    return std::nullopt;
+    return {};
 }
 
 CaptureResult FixedPictureCaptureSource::nextFrame() {
     std::lock_guard lock(mutex_);
-    if (disconnected_) return {nullptr, CaptureError::Disconnected};
-    if (!running_) return {nullptr, CaptureError::NoCamera};
-    return {picture_, std::nullopt};
+    if (disconnected_) return captureError(CaptureError::Disconnected);
+    if (!running_) return captureError(CaptureError::NoCamera);
+    return picture_;
 }
 
 void FixedPictureCaptureSource::stop() {

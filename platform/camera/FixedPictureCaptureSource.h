@@ -17,7 +17,7 @@ public:
     bool running() const;
 
     bool available() override;
-    std::optional<CaptureError> start() override;
+    Result<void> start() override;
     CaptureResult nextFrame() override;
     CaptureResult captureStill() override { return nextFrame(); }
     void stop() override;

@@ -59,17 +59,17 @@ bool V4L2CaptureSource::available() {
     return std::any_of(devicePaths_.begin(), devicePaths_.end(), V4L2Stream::isCaptureDevice);
 }
 
-std::optional<CaptureError> V4L2CaptureSource::start() {
+Result<void> V4L2CaptureSource::start() {
     // Many cameras expose a second node for metadata only; it fails to open as capture.
     for (const auto& path : devicePaths_)
-        if (!stream_.open(path)) return std::nullopt;
-    return CaptureError::NoCamera;
+        if (stream_.open(path)) return {};
+    return captureError(CaptureError::NoCamera);
 }
 
 CaptureResult V4L2CaptureSource::nextFrame() {
-    RgbFrame frame;
-    if (auto error = stream_.readFrame(frame)) return {nullptr, error};
-    return {imageFromFrame(frame), std::nullopt};
+    auto frame = stream_.readFrame();
+    if (!frame) return frame.error();
+    return imageFromFrame(*frame);
 }
 
 std::shared_ptr<UIImage> V4L2CaptureSource::imageFromFrame(const RgbFrame& frame) {

@@ -18,7 +18,7 @@ public:
     static std::shared_ptr<UIImage> imageFromFrame(const RgbFrame& frame);
 
     bool available() override;
-    std::optional<CaptureError> start() override;
+    Result<void> start() override;
     CaptureResult nextFrame() override;
     CaptureResult captureStill() override { return nextFrame(); }
     void stop() override { stream_.close(); }

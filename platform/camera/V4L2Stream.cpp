@@ -49,13 +49,13 @@ bool V4L2Stream::isCaptureDevice(const std::string& path) {
     return ok;
 }
 
-std::optional<CaptureError> V4L2Stream::open(const std::string& path) {
+Result<void> V4L2Stream::open(const std::string& path) {
     close();
-    if (!isCaptureDevice(path)) return CaptureError::NoCamera;
+    if (!isCaptureDevice(path)) return captureError(CaptureError::NoCamera);
     fd_ = v4l2_open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) return failure(CaptureError::NoCamera);
     if (!negotiateFormat() || !mapBuffers() || !startStreaming()) return failure(CaptureError::NoCamera);
-    return std::nullopt;
+    return {};
 }
 
 bool V4L2Stream::negotiateFormat() {
@@ -103,13 +103,17 @@ bool V4L2Stream::startStreaming() {
     return streaming_;
 }
 
-std::optional<CaptureError> V4L2Stream::readFrame(RgbFrame& frame) {
-    if (fd_ < 0) return CaptureError::NoCamera;
+Result<RgbFrame> V4L2Stream::readFrame() {
+    if (fd_ < 0) return captureError(CaptureError::NoCamera);
     using namespace std::chrono;
     const auto deadline = steady_clock::now() + options_.frameTimeout;
+    RgbFrame frame;
     for (auto now = steady_clock::now(); now < deadline; now = steady_clock::now()) {
         auto left = duration_cast<milliseconds>(deadline - now) + milliseconds(1);
-        if (auto error = waitReadable(left)) return error == CaptureError::Timeout ? error : failure(*error);
+        if (auto ready = waitReadable(left); !ready) {
+            const CaptureError kind = captureErrorKind(ready.error());
+            return kind == CaptureError::Timeout ? ready.error() : failure(kind);
+        }
         v4l2_buffer buffer{};
         buffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
         buffer.memory = V4L2_MEMORY_MMAP;
@@ -120,22 +124,23 @@ std::optional<CaptureError> V4L2Stream::readFrame(RgbFrame& frame) {
         bool valid = buffer.index < buffers_.size() && !(buffer.flags & V4L2_BUF_FLAG_ERROR);
         bool copied = valid && copyFrame(buffers_[buffer.index], buffer.bytesused, frame);
         if (xioctl(fd_, VIDIOC_QBUF, &buffer) < 0) return failure(CaptureError::Disconnected);
-        if (copied) return std::nullopt;
+        if (copied) return frame;
         // A damaged or short frame: wait for the next one.
     }
-    return CaptureError::Timeout;
+    return captureError(CaptureError::Timeout);
 }
 
-std::optional<CaptureError> V4L2Stream::waitReadable(std::chrono::milliseconds limit) {
+Result<void> V4L2Stream::waitReadable(std::chrono::milliseconds limit) {
     pollfd entry{fd_, POLLIN, 0};
     const int waitMs = static_cast<int>(limit.count());
     int ready;
     do {
         ready = ::poll(&entry, 1, waitMs);
     } while (ready < 0 && errno == EINTR);
-    if (ready == 0) return CaptureError::Timeout;
-    if (ready < 0 || (entry.revents & (POLLERR | POLLHUP | POLLNVAL))) return CaptureError::Disconnected;
-    return std::nullopt;
+    if (ready == 0) return captureError(CaptureError::Timeout);
+    if (ready < 0 || (entry.revents & (POLLERR | POLLHUP | POLLNVAL)))
+        return captureError(CaptureError::Disconnected);
+    return {};
 }
 
 bool V4L2Stream::copyFrame(const Buffer& buffer, size_t bytesUsed, RgbFrame& frame) const {
@@ -151,9 +156,9 @@ bool V4L2Stream::copyFrame(const Buffer& buffer, size_t bytesUsed, RgbFrame& fra
     return true;
 }
 
-std::optional<CaptureError> V4L2Stream::failure(CaptureError error) {
+NSError V4L2Stream::failure(CaptureError kind) {
     close();
-    return error;
+    return captureError(kind);
 }
 
 void V4L2Stream::close() {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/camera/CaptureSource.h"
+#include "platform/camera/CaptureError.h"
+#include "platform/foundation/Result.h"
 
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,8 +35,9 @@ public:
     // Whether the path names a device that can capture video, without streaming from it.
     static bool isCaptureDevice(const std::string& path);
 
-    std::optional<CaptureError> open(const std::string& path);
-    std::optional<CaptureError> readFrame(RgbFrame& frame);
+    // Errors carry a CaptureError as their code.
+    Result<void> open(const std::string& path);
+    Result<RgbFrame> readFrame();
     void close();
     bool isOpen() const { return fd_ >= 0; }
 
@@ -49,10 +50,11 @@ private:
     bool negotiateFormat();
     bool mapBuffers();
     bool startStreaming();
-    std::optional<CaptureError> waitReadable(std::chrono::milliseconds limit);
+    Result<void> waitReadable(std::chrono::milliseconds limit);
     // False for a frame too short to hold a whole picture.
     bool copyFrame(const Buffer& buffer, size_t bytesUsed, RgbFrame& frame) const;
-    std::optional<CaptureError> failure(CaptureError error);
+    // Closes the device: after an error only a new open can help.
+    NSError failure(CaptureError kind);
 
     Options options_;
     int fd_ = -1;

@@ -18,8 +18,8 @@ void SerialQueue::async(std::function<void()> work) {
         draining_ = true;
     }
     if (startDrain) {
-        auto self = std::static_pointer_cast<SerialQueue>(shared_from_this());
-        WorkerPool::shared().submit([self] { self->drain(); });
+        // The queue stays alive until its drain has run.
+        WorkerPool::shared().submit([keep = shared_from_this(), this] { drain(); });
     }
 }
 

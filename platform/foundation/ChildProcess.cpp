@@ -54,9 +54,8 @@ ChildExit exitOf(int status) {
     return {ChildExit::Kind::Exited, WEXITSTATUS(status)};
 }
 
-} // namespace
-
-Result<ChildProcess> ChildProcess::spawn(const std::vector<std::string>& arguments, const Options& options) {
+Result<pid_t> start(const std::vector<std::string>& arguments, const ChildProcess::Options& options,
+                    bool searchPath) {
     const std::string what =
         "The program " + quotedFileName(arguments.empty() ? "" : arguments[0]) + " couldn’t be started";
     if (arguments.empty()) return systemError(what, EINVAL);
@@ -67,9 +66,29 @@ Result<ChildProcess> ChildProcess::spawn(const std::vector<std::string>& argumen
     FileActions actions;
     if (const int failed = actions.prepare(options)) return systemError(what, failed);
     pid_t pid = -1;
-    if (const int failed = ::posix_spawn(&pid, argv[0], actions.get(), nullptr, argv.data(), environ))
+    const auto spawn = searchPath ? ::posix_spawnp : ::posix_spawn;
+    if (const int failed = spawn(&pid, argv[0], actions.get(), nullptr, argv.data(), environ))
         return systemError(what, failed);
-    return ChildProcess(pid);
+    return pid;
+}
+
+} // namespace
+
+Result<ChildProcess> ChildProcess::spawn(const std::vector<std::string>& arguments, const Options& options) {
+    auto pid = start(arguments, options, false);
+    if (!pid) return pid.error();
+    return ChildProcess(*pid);
+}
+
+Result<void> ChildProcess::spawnDetached(const std::vector<std::string>& arguments) {
+    auto pid = start(arguments, {.quiet = false}, true);
+    if (!pid) return pid.error();
+    // Reaped off the caller's thread, so that it never lingers as a zombie.
+    std::thread([pid = *pid] {
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR)
+            continue;
+    }).detach();
+    return {};
 }
 
 ChildProcess::ChildProcess(ChildProcess&& other) noexcept : pid_(std::exchange(other.pid_, -1)) {}

@@ -31,6 +31,9 @@ public:
 
     // arguments[0] is the program's path (no search along PATH).
     static Result<ChildProcess> spawn(const std::vector<std::string>& arguments, const Options& options);
+    // Starts arguments[0], looked up along PATH, and lets it run on: a thread of ours reaps it
+    // when it ends. It shares our standard output and error, and gets no other descriptor.
+    static Result<void> spawnDetached(const std::vector<std::string>& arguments);
 
     ChildProcess(ChildProcess&& other) noexcept;
     ChildProcess& operator=(ChildProcess&&) = delete;

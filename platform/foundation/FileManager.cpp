@@ -102,15 +102,14 @@ bool FileManager::removeFileAtPath(const std::string& path, NSError* error) {
     return ::unlink(path.c_str()) == 0 || fail(error, systemError(what, errno));
 }
 
-std::optional<NSError> FileManager::writeFileAtomically(const std::string& path,
-                                                        std::span<const uint8_t> bytes,
-                                                        AtomicWriteOptions options) {
+Result<void> FileManager::writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
+                                              AtomicWriteOptions options) {
     const fs::path folder = folderOf(path);
     auto staged = StagedFile::write(folder, fs::path(path).filename(), bytes, options);
     if (!staged) return staged.error();
-    if (auto replaced = staged->replace(path); !replaced) return replaced.error();
+    if (auto replaced = staged->replace(path); !replaced) return replaced;
     if (options.durable) syncFolder(folder);
-    return std::nullopt;
+    return {};
 }
 
 Result<std::string> FileManager::writeNewFile(const NumberedFileName& names, std::span<const uint8_t> bytes) {
@@ -130,10 +129,8 @@ Result<std::string> FileManager::writeNewFile(const NumberedFileName& names, std
     return systemError("The file " + quotedFileName(plain) + " couldn’t be saved", EEXIST);
 }
 
-std::optional<std::vector<uint8_t>> FileManager::readFile(const std::string& path, size_t maxBytes) {
-    auto bytes = readRegularFile(path, maxBytes);
-    if (!bytes) return std::nullopt;
-    return std::move(bytes).value();
+Result<std::vector<uint8_t>> FileManager::readFile(const std::string& path, size_t maxBytes) {
+    return readRegularFile(path, maxBytes);
 }
 
 std::vector<std::string> NSSearchPathForDirectoriesInDomains(NSSearchPathDirectory, NSSearchPathDomainMask,

@@ -36,15 +36,15 @@ public:
     bool removeFileAtPath(const std::string& path, NSError* error = nullptr);
 
     // Writes to a hidden file in the same folder, flushes it and renames it into place.
-    std::optional<NSError> writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
-                                               AtomicWriteOptions options = {});
+    Result<void> writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
+                                     AtomicWriteOptions options = {});
     // Writes a new file, atomically, under the first of names that is free when the file is put in
     // place, and answers its path. A file that is there is never replaced, also not one that
     // another process made a moment ago: that name is passed over for the next.
     Result<std::string> writeNewFile(const NumberedFileName& names, std::span<const uint8_t> bytes);
-    // The whole regular file, or nullopt when it is missing, unreadable, not a regular file (a
+    // The whole regular file; an error when it is missing, unreadable, not a regular file (a
     // pipe would block) or larger than maxBytes.
-    std::optional<std::vector<uint8_t>> readFile(const std::string& path, size_t maxBytes);
+    Result<std::vector<uint8_t>> readFile(const std::string& path, size_t maxBytes);
 };
 
 // The paths of the Documents directory (tilde already expanded; the flag is kept for familiarity).

@@ -5,6 +5,7 @@
 // What went wrong, in words a console line or an alert can show.
 struct NSError {
     std::string localizedDescription;
-    // The system's errno where the failure came from a system call, else 0.
+    // An errno value for the kind of failure: the system's own where a system call failed, one
+    // that fits where the caller tells kinds apart (CaptureError), else 0.
     int code = 0;
 };

@@ -38,10 +38,8 @@ Result<void> SettingsFile::write(const nlohmann::json& object) const {
     const auto folder = std::filesystem::path(path_).parent_path();
     std::filesystem::create_directories(folder, folderError);
     if (folderError) return systemError(what, folderError.value());
-    if (auto failure = FileManager::defaultManager().writeFileAtomically(
-            path_, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size())))
-        return *failure;
-    return {};
+    return FileManager::defaultManager().writeFileAtomically(
+        path_, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
 void SettingsFile::keepAside() const {

@@ -53,7 +53,7 @@ std::shared_ptr<const UIImage> ImageFileBitmaps::decodeCoveringLocked(CGSize pix
     const auto now = ImageFileVersion::of(version_.path);
     const auto bytes = now && *now == version_
                            ? FileManager::defaultManager().readFile(version_.path, ImageCodec::kMaxFileBytes)
-                           : std::nullopt;
+                           : Result<std::vector<uint8_t>>(NSError{"the file changed since it was judged"});
     const auto decoded =
         bytes ? ScaledImageDecoder::decode(*bytes, pixels, ImageFitMode::AspectFill) : std::nullopt;
     if (!decoded || decoded->orientation != facts_.orientation) {

@@ -16,8 +16,8 @@
 namespace {
 
 // Standard attributes, and the one by which this platform says that it has seen the whole
-// file decode (the EXIF orientation it is shown in).
-constexpr const char* kFileBytesKey = "Thumb::Size";
+// file decode (the EXIF orientation it is shown in). The file's length and time are the
+// thumbnail cache's to write and compare.
 constexpr const char* kWidthKey = "Thumb::Image::Width";
 constexpr const char* kHeightKey = "Thumb::Image::Height";
 constexpr const char* kOrientationKey = "X-Toonbooth::Orientation";
@@ -37,20 +37,19 @@ CGSize displayedSize(const ImageFileFacts& facts) {
     return {CGFloat(swaps ? facts.height : facts.width), CGFloat(swaps ? facts.width : facts.height)};
 }
 
-PngText attributesOf(const ImageFileVersion& version, const ImageFileFacts& facts) {
+PngText attributesOf(const ImageFileFacts& facts) {
     const CGSize shown = displayedSize(facts);
-    return {{kFileBytesKey, std::to_string(version.bytes)},
-            {kWidthKey, std::to_string(size_t(shown.width))},
+    return {{kWidthKey, std::to_string(size_t(shown.width))},
             {kHeightKey, std::to_string(size_t(shown.height))},
             {kOrientationKey, std::to_string(exifValue(facts.orientation))}};
 }
 
-// What a thumbnail of this platform says of exactly this version; none for anyone else's.
-std::optional<ImageFileFacts> factsIn(const PngText& text, const ImageFileVersion& version) {
-    const auto bytes = number(text, kFileBytesKey), width = number(text, kWidthKey),
-               height = number(text, kHeightKey), exif = number(text, kOrientationKey);
-    if (!bytes || *bytes != version.bytes || !width || !height || !exif || *exif < 1 || *exif > 8 ||
-        !ImageCodec::withinLimits(*width, *height))
+// What a thumbnail of this platform says of the version it was found for; none for anyone
+// else's.
+std::optional<ImageFileFacts> factsIn(const PngText& text) {
+    const auto width = number(text, kWidthKey), height = number(text, kHeightKey),
+               exif = number(text, kOrientationKey);
+    if (!width || !height || !exif || *exif < 1 || *exif > 8 || !ImageCodec::withinLimits(*width, *height))
         return std::nullopt;
     const UIImageOrientation orientation = orientationFromExif(int(*exif));
     const bool swaps = UIImageOrientationSwapsSides(orientation);
@@ -64,10 +63,11 @@ ImageFileFacts factsOf(std::span<const uint8_t> bytes, const ImageCodec::Decoded
     return {decoded.image->width(), decoded.image->height(), decoded.orientation};
 }
 
-// None when the file's modification time is no longer the version's.
+// None when the file's modification time or length is no longer the version's.
 std::optional<ThumbnailCache::Source> sourceOf(const ImageFileVersion& version) {
     auto source = ThumbnailCache::sourceOf(version.path);
-    if (!source || source->mtime != version.mtimeSeconds()) return std::nullopt;
+    if (!source || source->mtime != version.mtimeSeconds() || source->size != version.bytes)
+        return std::nullopt;
     return source;
 }
 
@@ -104,7 +104,7 @@ std::optional<ImageFileCache::Record> ImageFileLoader::fromDesktop(const ImageFi
     if (!source) return std::nullopt;
     PngText text;
     CGImageRef thumbnail = desktop_.find(*source, kThumbnailClass, &text);
-    const auto facts = thumbnail ? factsIn(text, version) : std::nullopt;
+    const auto facts = thumbnail ? factsIn(text) : std::nullopt;
     if (!facts) return std::nullopt;
     return ImageFileCache::Record{facts, std::move(thumbnail)};
 }
@@ -137,8 +137,7 @@ void ImageFileLoader::remember(const ImageFileVersion& version, const ImageFileF
     const CGSize shown = displayedSize(facts);
     if (std::max(shown.width, shown.height) <= CGFloat(ThumbnailCache::sideOf(kThumbnailClass))) return;
     if (const auto source = sourceOf(version); source && thumbnail)
-        desktop_.storeLater(*source, kThumbnailClass, thumbnail,
-                            {.attributes = attributesOf(version, facts)});
+        desktop_.storeLater(*source, kThumbnailClass, thumbnail, {.attributes = attributesOf(facts)});
 }
 
 void ImageFileLoader::rememberWrittenPicture(const std::string& path,
@@ -154,7 +153,7 @@ void ImageFileLoader::rememberWrittenPicture(const std::string& path,
     memory_.remember(*version, {facts, nullptr});
     desktop_.storeLater(*source, kThumbnailClass, bitmap,
                         {.orientation = picture->imageOrientation(),
-                         .attributes = attributesOf(*version, facts),
+                         .attributes = attributesOf(facts),
                          .made = [&memory = memory_, version = *version, facts](const CGImageRef& thumbnail) {
                              if (thumbnail) memory.remember(version, {facts, thumbnail});
                          }});

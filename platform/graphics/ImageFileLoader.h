@@ -12,8 +12,9 @@
 // version of a file decodes, and a thumbnail of it, are found in this order:
 //   1. in memory (ImageFileCache);
 //   2. in the desktop's thumbnail cache, from a thumbnail that this platform wrote and that
-//      says so: it notes the file's length, size and orientation beside the standard's version
-//      keys, and only after the whole file decoded or from the picture that was written;
+//      says so: it notes the picture's size and orientation beside the keys of the file's
+//      version (URI, time, length), and only after the whole file decoded or from the picture
+//      that was written;
 //   3. by reading the file and decoding it at the smallest scale a thumbnail needs (every
 //      byte of it is still decoded, so a damaged file is caught); that thumbnail then goes
 //      into the desktop's cache for the next time, for this application and others.

@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kUriKey = "Thumb::URI";
 constexpr const char* kMTimeKey = "Thumb::MTime";
+constexpr const char* kSizeKey = "Thumb::Size";
 // A 1024 x 1024 thumbnail stored without any compression, and some.
 constexpr size_t kMaxThumbnailBytes = 8u << 20;
 
@@ -53,10 +54,12 @@ Result<void> makePrivateFolders(const std::filesystem::path& root, const std::fi
 }
 
 bool belongsTo(const PngTextHeader& header, const ThumbnailCache::Source& source, size_t side) {
-    const auto uri = header.text.find(kUriKey), mtime = header.text.find(kMTimeKey);
+    const auto uri = header.text.find(kUriKey), mtime = header.text.find(kMTimeKey),
+               size = header.text.find(kSizeKey);
     return header.width > 0 && header.height > 0 && header.width <= side && header.height <= side &&
            uri != header.text.end() && uri->second == source.uri && mtime != header.text.end() &&
-           mtime->second == std::to_string(source.mtime);
+           mtime->second == std::to_string(source.mtime) &&
+           (size == header.text.end() || size->second == std::to_string(source.size));
 }
 
 // Upright, within the class and in a layout the writer takes.
@@ -98,7 +101,7 @@ std::optional<ThumbnailCache::Source> ThumbnailCache::sourceOf(const std::string
     const std::string absolute = std::filesystem::absolute(path, ignored).string();
     GLibOwned<gchar> uri(g_filename_to_uri(absolute.c_str(), nullptr, nullptr), &g_free);
     if (!uri) return std::nullopt;
-    return Source{uri.get(), int64_t(info.st_mtim.tv_sec)};
+    return Source{uri.get(), int64_t(info.st_mtim.tv_sec), uint64_t(info.st_size)};
 }
 
 ThumbnailCache ThumbnailCache::forCurrentUser() {
@@ -147,14 +150,12 @@ Result<void> ThumbnailCache::write(const Source& source, SizeClass size, const C
                                    PngText text) const {
     text.insert_or_assign(kUriKey, source.uri);
     text.insert_or_assign(kMTimeKey, std::to_string(source.mtime));
+    text.insert_or_assign(kSizeKey, std::to_string(source.size));
     text.insert_or_assign("Software", "Toonbooth");
     const auto png = encodePngWithText(thumbnail, text);
     if (!png) return NSError{"The thumbnail couldn’t be encoded"};
     const std::string path = pathFor(source, size);
     if (auto folders = makePrivateFolders(root_, std::filesystem::path(path).parent_path()); !folders)
         return folders;
-    if (auto error =
-            FileManager::defaultManager().writeFileAtomically(path, *png, {.mode = 0600, .durable = false}))
-        return *error;
-    return {};
+    return FileManager::defaultManager().writeFileAtomically(path, *png, {.mode = 0600, .durable = false});
 }

@@ -13,7 +13,7 @@
 // How ThumbnailCache::storeLater takes a picture.
 struct ThumbnailStoreOptions {
     UIImageOrientation orientation = UIImageOrientation::Up;
-    PngText attributes; // beside the required ones ("Thumb::Size", ...)
+    PngText attributes; // beside the ones of the source ("Thumb::Image::Width", ...)
     // Receives the thumbnail as stored (null when it couldn't be drawn) on the writer's
     // thread, also when the write failed.
     std::function<void(const CGImageRef& thumbnail)> made;
@@ -21,8 +21,8 @@ struct ThumbnailStoreOptions {
 
 // The freedesktop.org thumbnail cache ($XDG_CACHE_HOME/thumbnails), shared with the desktop's
 // file managers and photo tools. One PNG per file and size class, named by the MD5 of the
-// file's URI, holds the picture upright and, as text, the URI and modification time of the
-// version of the file it was made from. Nothing read from it is trusted: a thumbnail that is
+// file's URI, holds the picture upright and, as text, the URI, modification time and length of
+// the version of the file it was made from. Nothing read from it is trusted: a thumbnail that is
 // damaged, too large for its class or made from something else counts as missing.
 //
 // It knows files and pictures, not where they come from: the photo library's image requests
@@ -36,9 +36,13 @@ public:
     static std::optional<SizeClass> classCovering(double side);
 
     // Which file, and which version of it, a thumbnail shows.
+    // The standard compares the time in whole seconds; the length tells apart most versions
+    // written within one second. A thumbnail without a length (optional in the standard) is
+    // judged by the URI and time alone.
     struct Source {
         std::string uri;   // file:// URI of the absolute path, as GLib writes it
         int64_t mtime = 0; // modification time, whole seconds
+        uint64_t size = 0; // length in bytes
     };
     // None when the file can't be looked at (gone, unreadable folder).
     static std::optional<Source> sourceOf(const std::string& path);
@@ -55,7 +59,7 @@ public:
     // that can be trusted. attributes, when given, receives the thumbnail's text.
     CGImageRef find(const Source& source, SizeClass size, PngText* attributes = nullptr) const;
     // Stores an upright picture of the file, reduced to fit the class when larger (never
-    // enlarged), with further attributes beside the required ones ("Thumb::Size", ...).
+    // enlarged), with further attributes beside the source's ("Thumb::Image::Width", ...).
     // Written atomically, readable by the user only; replaces what was there.
     Result<void> store(const Source& source, SizeClass size, const CGImage& upright,
                        const PngText& attributes = {}) const;

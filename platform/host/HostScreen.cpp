@@ -1,5 +1,6 @@
 #include "platform/host/HostScreen.h"
 
+#include "platform/foundation/FileErrors.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/app/UIWindow.h"
 
@@ -52,6 +53,13 @@ const uint8_t* HostScreen::pixels() const {
     return cairo_image_surface_get_data(surface_);
 }
 
-bool HostScreen::writePNG(const std::string& path) const {
-    return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+Result<void> HostScreen::writePNG(const std::string& path) const {
+    return writeSurfacePNG(surface_, path);
+}
+
+Result<void> writeSurfacePNG(cairo_surface_t* surface, const std::string& path) {
+    const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+    if (status == CAIRO_STATUS_SUCCESS) return {};
+    return NSError{"The picture " + quotedFileName(path) +
+                   " couldn’t be written: " + cairo_status_to_string(status)};
 }

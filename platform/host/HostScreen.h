@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/Result.h"
 #include "platform/graphics/CGGeometry.h"
 
 #include <atomic>
@@ -10,6 +11,9 @@
 
 class UIApplication;
 class UIWindow;
+
+// The surface as a PNG file at path.
+Result<void> writeSurfacePNG(cairo_surface_t* surface, const std::string& path);
 
 // The backing store of the screen (points x scale pixels, Cairo ARGB32) and the knowledge
 // of whether it is out of date. Both hosts draw the key window of the application they show
@@ -41,7 +45,7 @@ public:
     const uint8_t* pixels() const;
     cairo_surface_t* surface() const { return surface_; }
 
-    bool writePNG(const std::string& path) const;
+    Result<void> writePNG(const std::string& path) const;
 
 private:
     std::shared_ptr<UIWindow> keyWindow() const;

@@ -52,16 +52,16 @@ double fittingScale(CGSize points) {
 
 } // namespace
 
-SdlWindowHost::Result SdlWindowHost::create(std::optional<double> windowScale) {
+Result<std::unique_ptr<SdlWindowHost>> SdlWindowHost::create(std::optional<double> windowScale) {
     // Nobody would see a window drawn into memory: without a display, only SDL_VIDEODRIVER
     // asking for such a driver lets the window open. Asking SDL first would also have its
     // drivers print their own complaints.
     const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-    if (!driverChosen && !displayNamed()) return {nullptr, kNoDisplay};
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return {nullptr, SDL_GetError()};
-    auto fail = [](std::string error) {
+    if (!driverChosen && !displayNamed()) return NSError{kNoDisplay};
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return NSError{SDL_GetError()};
+    auto fail = [](std::string error) -> Result<std::unique_ptr<SdlWindowHost>> {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return Result{nullptr, std::move(error)};
+        return NSError{std::move(error)};
     };
     const char* driver = SDL_GetCurrentVideoDriver();
     if (drawsIntoMemory(driver) && !driverRequested(driver)) return fail(kNoDisplay);
@@ -95,8 +95,7 @@ SdlWindowHost::Result SdlWindowHost::create(std::optional<double> windowScale) {
         SDL_DestroyWindow(window);
         return fail(error);
     }
-    return {std::unique_ptr<SdlWindowHost>(new SdlWindowHost(window, renderer, texture, std::move(wakeup))),
-            {}};
+    return std::unique_ptr<SdlWindowHost>(new SdlWindowHost(window, renderer, texture, std::move(wakeup)));
 }
 
 SdlWindowHost::SdlWindowHost(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture,
@@ -178,7 +177,7 @@ bool SdlWindowHost::setIcon(const UIImage& icon) {
     return true;
 }
 
-bool SdlWindowHost::writeScreenshotPNG(const std::string& path) {
+Result<void> SdlWindowHost::writeScreenshotPNG(const std::string& path) {
     screen_.renderIfNeeded();
     SDL_UpdateTexture(texture_, nullptr, screen_.pixels(), screen_.stride());
     SDL_RenderClear(renderer_);
@@ -193,7 +192,8 @@ bool SdlWindowHost::writeScreenshotPNG(const std::string& path) {
                              cairo_image_surface_get_stride(shot)) == 0;
     cairo_surface_mark_dirty(shot);
     SDL_RenderPresent(renderer_);
-    const bool written = read && cairo_surface_write_to_png(shot, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    Result<void> written = read ? writeSurfacePNG(shot, path)
+                                : NSError{std::string("The window couldn’t be read: ") + SDL_GetError()};
     cairo_surface_destroy(shot);
     return written;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/Result.h"
 #include "platform/graphics/UIImage.h"
 #include "platform/host/HostScreen.h"
 #include "platform/host/SdlInputTranslator.h"
@@ -16,12 +17,10 @@
 // another thread queues main work; it redraws only when a view asked for it.
 class SdlWindowHost {
 public:
-    struct Result;
-
     // Opens the window on the display. The window is the screen scaled to fit the
     // display; windowScale overrides that (1 = 390 x 844). No display is an error, unless
     // SDL_VIDEODRIVER asks for a driver that draws into memory ("offscreen", "dummy").
-    static Result create(std::optional<double> windowScale = std::nullopt);
+    static Result<std::unique_ptr<SdlWindowHost>> create(std::optional<double> windowScale = std::nullopt);
     ~SdlWindowHost();
     SdlWindowHost(const SdlWindowHost&) = delete;
     SdlWindowHost& operator=(const SdlWindowHost&) = delete;
@@ -44,7 +43,7 @@ public:
     SDL_Window* sdlWindow() const { return window_; }
     HostScreen& screen() { return screen_; }
     // What the window shows now, as a PNG of the backing store's size.
-    bool writeScreenshotPNG(const std::string& path);
+    Result<void> writeScreenshotPNG(const std::string& path);
 
 private:
     SdlWindowHost(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture,
@@ -63,9 +62,4 @@ private:
     std::function<void(const HostInputEvent&)> inputHandler_;
     bool quitRequested_ = false;
     bool exposed_ = true;
-};
-
-struct SdlWindowHost::Result {
-    std::unique_ptr<SdlWindowHost> host;
-    std::string error;
 };

@@ -23,9 +23,9 @@ int failure(const char* program, const std::string& what) {
 
 // The manifest's icon, when it names one the bundle holds.
 void showApplicationIcon(SdlWindowHost& host) {
-    auto loaded = UIApplicationManifest::loadFromMainBundle();
-    if (!loaded.manifest || !loaded.manifest->icon()) return;
-    if (auto icon = UIImage::imageNamed(*loaded.manifest->icon())) host.setIcon(*icon);
+    auto manifest = UIApplicationManifest::loadFromMainBundle();
+    if (!manifest || !manifest->icon()) return;
+    if (auto icon = UIImage::imageNamed(*manifest->icon())) host.setIcon(*icon);
 }
 
 } // namespace
@@ -35,16 +35,19 @@ int UIApplicationMain(int argc, char* argv[], const char* principalClassName, co
     if (principalClassName != nullptr)
         return failure(program, "UIApplicationMain: only the standard application class is supported");
     auto created = SdlWindowHost::create();
-    if (!created.host) return failure(program, "cannot open the window: " + created.error);
-    showApplicationIcon(*created.host);
+    if (!created) return failure(program, "cannot open the window: " + created.error().localizedDescription);
+    SdlWindowHost& host = **created;
+    showApplicationIcon(host);
     // The one application of this process; its folders come from the environment, read now.
     auto application = std::make_shared<UIApplication>();
     UIApplication::setSharedApplication(application);
-    created.host->screen().show(application);
+    host.screen().show(application);
     HostServices::install(*application);
-    if (auto error = UIApplicationLauncher::launch(application, delegateClassName ? delegateClassName : ""))
-        return failure(program, "cannot launch: " + *error);
+    if (auto launched =
+            UIApplicationLauncher::launch(application, delegateClassName ? delegateClassName : "");
+        !launched)
+        return failure(program, "cannot launch: " + launched.error().localizedDescription);
     HostInputRouter router(application);
-    created.host->setInputHandler([&router](const HostInputEvent& event) { router.deliver(event); });
-    return created.host->run();
+    host.setInputHandler([&router](const HostInputEvent& event) { router.deliver(event); });
+    return host.run();
 }

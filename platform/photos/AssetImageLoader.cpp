@@ -27,7 +27,7 @@ std::shared_ptr<UIImage> fitted(const CGImageRef& upright, CGSize target, ImageF
 }
 
 // Read here, not by the codec: a pipe under a picture's name must not block the request.
-std::optional<std::vector<uint8_t>> readPicture(const std::string& path) {
+Result<std::vector<uint8_t>> readPicture(const std::string& path) {
     return FileManager::defaultManager().readFile(path, ImageCodec::kMaxFileBytes);
 }
 

@@ -28,18 +28,14 @@ std::string PhotoAlbumWriter::defaultAlbumFolder() {
     return (std::filesystem::path(AppContainer::current()->pictures()) / "Toonbooth").string();
 }
 
-std::optional<NSError> PhotoAlbumWriter::save(const std::shared_ptr<UIImage>& image,
-                                              std::string* savedPath) const {
+Result<std::string> PhotoAlbumWriter::save(const std::shared_ptr<UIImage>& image) const {
     auto jpeg = image ? UIImageJPEGRepresentation(image, 1.0) : std::nullopt;
     if (!jpeg) return NSError{"The picture has no image data to save."};
 
     NSError error;
     auto& files = FileManager::defaultManager();
     if (!files.createDirectoryAtPath(folder_, true, &error)) return error;
-    auto path = files.writeNewFile(freshNames(), *jpeg);
-    if (!path) return path.error();
-    if (savedPath) *savedPath = std::move(path).value();
-    return std::nullopt;
+    return files.writeNewFile(freshNames(), *jpeg);
 }
 
 NumberedFileName PhotoAlbumWriter::freshNames() const {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "platform/foundation/NSError.h"
 #include "platform/foundation/NumberedFileName.h"
+#include "platform/foundation/Result.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 class UIImage;
@@ -21,10 +20,9 @@ public:
     const std::string& folder() const { return folder_; }
 
     // The picture as displayed, at best JPEG quality, written atomically under a fresh name
-    // "Toonbooth_YYYYMMDD_HHMMSS[_nnn].jpg" (local time). Returns only after the file is in
-    // place; savedPath, when given, receives its path.
-    std::optional<NSError> save(const std::shared_ptr<UIImage>& image,
-                                std::string* savedPath = nullptr) const;
+    // "Toonbooth_YYYYMMDD_HHMMSS[_nnn].jpg" (local time). Returns the file's path once it is
+    // in place.
+    Result<std::string> save(const std::shared_ptr<UIImage>& image) const;
 
 private:
     NumberedFileName freshNames() const;

@@ -23,7 +23,8 @@ struct SaveJob {
     }
     void write() const {
         DispatchQueue::global(DispatchQoS::Utility)->async([job = *this] {
-            job.finish(PhotoAlbumWriter().save(job.image));
+            auto saved = PhotoAlbumWriter().save(job.image);
+            job.finish(saved ? std::nullopt : std::optional(saved.error()));
         });
     }
 };

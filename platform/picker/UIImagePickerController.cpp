@@ -2,6 +2,7 @@
 
 #include "platform/camera/CaptureFeed.h"
 #include "platform/camera/CaptureSourceRegistry.h"
+#include "platform/foundation/SharedFromThis.h"
 #include "platform/graphics/UIImage.h"
 #include "platform/picker/CameraCaptureView.h"
 #include "platform/picker/CameraShutterButton.h"
@@ -19,10 +20,6 @@ UIImagePickerController::~UIImagePickerController() {
 bool UIImagePickerController::isSourceTypeAvailable(UIImagePickerControllerSourceType sourceType) {
     if (sourceType != UIImagePickerControllerSourceType::Camera) return true; // the pictures folder
     return CaptureSourceRegistry::sourceFor(UIApplication::sharedApplication())->available();
-}
-
-std::shared_ptr<UIImagePickerController> UIImagePickerController::self() {
-    return std::static_pointer_cast<UIImagePickerController>(shared_from_this());
 }
 
 void UIImagePickerController::setShowsCameraControls(bool shows) {
@@ -56,7 +53,7 @@ void UIImagePickerController::viewDidLoad() {
 void UIImagePickerController::connectLibrary() {
     auto library = libraryView();
     library->setAllowsEditing(allowsEditing_);
-    std::weak_ptr<UIImagePickerController> weak = self();
+    std::weak_ptr<UIImagePickerController> weak = sharedFrom(this);
     library->setPickHandler([weak](std::shared_ptr<UIImage> original, std::shared_ptr<UIImage> edited) {
         if (auto picker = weak.lock()) picker->libraryPicked(std::move(original), std::move(edited));
     });
@@ -76,7 +73,7 @@ void UIImagePickerController::libraryPicked(std::shared_ptr<UIImage> original,
 void UIImagePickerController::connectCameraControls() {
     auto capture = captureView();
     capture->setShowsControls(showsCameraControls_);
-    std::weak_ptr<UIImagePickerController> weak = self();
+    std::weak_ptr<UIImagePickerController> weak = sharedFrom(this);
     auto on = [weak](void (UIImagePickerController::*method)()) {
         return [weak, method](Id) {
             if (auto picker = weak.lock()) ((*picker).*method)();
@@ -106,7 +103,7 @@ void UIImagePickerController::startCamera() {
     if (!source_->available()) return showNoCamera();
     if (captureView()->mode() != Mode::Review) captureView()->setMode(Mode::Live);
     feed_ = CaptureFeed::make(source_);
-    std::weak_ptr<UIImagePickerController> weak = self();
+    std::weak_ptr<UIImagePickerController> weak = sharedFrom(this);
     feed_->start(
         [weak](std::shared_ptr<UIImage> frame) {
             auto picker = weak.lock();
@@ -114,7 +111,7 @@ void UIImagePickerController::startCamera() {
             picker->liveFrame_ = frame;
             if (picker->captureView()->mode() == Mode::Live) picker->captureView()->setPicture(frame);
         },
-        [weak](CaptureError) {
+        [weak](const NSError&) {
             if (auto picker = weak.lock()) picker->cameraFailed();
         });
 }
@@ -142,7 +139,7 @@ void UIImagePickerController::takePicture() {
     if (!feed_ || capturing_ || ended_ || captureView()->mode() != Mode::Live) return;
     capturing_ = true;
     captureView()->shutterButton()->setEnabled(false);
-    std::weak_ptr<UIImagePickerController> weak = self();
+    std::weak_ptr<UIImagePickerController> weak = sharedFrom(this);
     feed_->captureStill([weak](CaptureResult result) {
         if (auto picker = weak.lock()) picker->stillTaken(result);
     });
@@ -150,10 +147,10 @@ void UIImagePickerController::takePicture() {
 
 void UIImagePickerController::stillTaken(const CaptureResult& result) {
     capturing_ = false;
-    if (result.error == CaptureError::NoCamera || result.error == CaptureError::Disconnected)
-        return showNoCamera();
-    if (!result.image || !result.image->CGImage()) return finish({}); // the application says what to do
-    still_ = result.image;
+    if (!result && cameraIsGone(result.error())) return showNoCamera();
+    // No picture: the application says what to do.
+    if (!result || !*result || !(*result)->CGImage()) return finish({});
+    still_ = *result;
     captureView()->setPicture(still_);
     captureView()->setMode(Mode::Review);
 }
@@ -176,7 +173,7 @@ void UIImagePickerController::cancel() {
     if (ended_) return;
     ended_ = true;
     stopCamera();
-    auto picker = self();
+    auto picker = sharedFrom(this);
     if (auto delegate = delegate_.lock()) return delegate->imagePickerControllerDidCancel(picker);
     dismissViewControllerAnimated(true);
 }
@@ -186,7 +183,7 @@ void UIImagePickerController::finish(const UIImagePickerControllerInfo& info) {
     if (ended_) return;
     ended_ = true;
     stopCamera();
-    auto picker = self();
+    auto picker = sharedFrom(this);
     if (auto delegate = delegate_.lock()) return delegate->didFinishPickingMediaWithInfo(picker, info);
     dismissViewControllerAnimated(true);
 }

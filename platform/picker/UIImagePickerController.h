@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/camera/CaptureSource.h"
 #include "platform/picker/UIImagePickerControllerDelegate.h"
 #include "platform/ui/controllers/UIViewController.h"
 
@@ -10,7 +11,6 @@ class CaptureFeed;
 class PhotoLibraryPickerView;
 class CaptureSource;
 class UIImage;
-struct CaptureResult;
 
 // Raw values as the platform numbers them.
 enum class UIImagePickerControllerSourceType : int { PhotoLibrary = 0, Camera = 1, SavedPhotosAlbum = 2 };
@@ -72,7 +72,6 @@ private:
     void usePhoto();
     void cancel();
     void finish(const UIImagePickerControllerInfo& info);
-    std::shared_ptr<UIImagePickerController> self();
 
     UIImagePickerControllerSourceType sourceType_ = UIImagePickerControllerSourceType::PhotoLibrary;
     UIImagePickerControllerCameraCaptureMode captureMode_ = UIImagePickerControllerCameraCaptureMode::Photo;

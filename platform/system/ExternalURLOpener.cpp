@@ -1,13 +1,11 @@
 #include "platform/system/ExternalURLOpener.h"
 
+#include "platform/foundation/ChildProcess.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <thread>
-
-extern char** environ;
+#include <cerrno>
 
 namespace {
 
@@ -34,22 +32,8 @@ std::optional<std::vector<std::string>> ExternalURLOpener::argumentsFor(const st
     return std::vector<std::string>{"xdg-open", url};
 }
 
-bool ExternalURLOpener::open(const std::string& url) {
+Result<void> ExternalURLOpener::open(const std::string& url) {
     auto arguments = argumentsFor(url);
-    return arguments && spawnDetached(*arguments);
-}
-
-bool ExternalURLOpener::spawnDetached(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    for (const auto& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
-    // Reap the child off the main thread so it never lingers as a zombie.
-    std::thread([pid] {
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }).detach();
-    return true;
+    if (!arguments) return NSError{"Only web and mail links are opened", EINVAL};
+    return ChildProcess::spawnDetached(*arguments);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/Result.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,9 +14,6 @@ public:
     // (only http, https and mailto; no control characters).
     static std::optional<std::vector<std::string>> argumentsFor(const std::string& url);
 
-    // Starts the opener without waiting for it; false when the link is refused or the spawn fails.
-    static bool open(const std::string& url);
-
-private:
-    static bool spawnDetached(const std::vector<std::string>& arguments);
+    // Starts the opener without waiting for it; an error when the link is refused or the spawn fails.
+    static Result<void> open(const std::string& url);
 };

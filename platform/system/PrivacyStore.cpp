@@ -54,11 +54,10 @@ PrivacyAuthorizationStatus PrivacyStore::status(PrivacyService service) const {
     return PrivacyAuthorizationStatus::NotDetermined;
 }
 
-std::optional<NSError> PrivacyStore::setStatus(PrivacyService service, PrivacyAuthorizationStatus status) {
+Result<void> PrivacyStore::setStatus(PrivacyService service, PrivacyAuthorizationStatus status) {
     const SettingsFile file = fileAt(path_);
     auto object = file.read();
     for (const auto& [value, name] : kStatusNames)
         if (value == status) object[keyFor(service)] = name;
-    if (auto written = file.write(object); !written) return written.error();
-    return std::nullopt;
+    return file.write(object);
 }

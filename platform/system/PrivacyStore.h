@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/foundation/NSError.h"
+#include "platform/foundation/Result.h"
 
-#include <optional>
 #include <string>
 
 class AppContainer;
@@ -26,7 +25,7 @@ public:
 
     PrivacyAuthorizationStatus status(PrivacyService service) const;
     // Written atomically; the folder is made when missing.
-    std::optional<NSError> setStatus(PrivacyService service, PrivacyAuthorizationStatus status);
+    Result<void> setStatus(PrivacyService service, PrivacyAuthorizationStatus status);
 
     const std::string& path() const { return path_; }
 

@@ -1,6 +1,7 @@
 #include "platform/system/SettingsSheetView.h"
 
 #include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/SharedFromThis.h"
 #include "platform/system/PrivacySwitch.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/app/UIWindow.h"
@@ -55,9 +56,7 @@ void SettingsSheetView::build() {
     doneButton_->addTarget(
         nullptr,
         [this](Id) {
-            DispatchQueue::main()->async([self = shared_from_this()] {
-                std::static_pointer_cast<UIView>(self)->removeFromSuperview();
-            });
+            DispatchQueue::main()->async([self = sharedFrom(this)] { self->removeFromSuperview(); });
         },
         "done:", UIControlEventTouchUpInside);
     sheet->addSubview(doneButton_);

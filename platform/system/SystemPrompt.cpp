@@ -9,7 +9,7 @@
 namespace {
 
 std::string messageFor(PrivacyService service) {
-    auto manifest = UIApplicationManifest::loadFromMainBundle().manifest;
+    auto manifest = UIApplicationManifest::loadFromMainBundle();
     if (manifest)
         if (auto sentence = manifest->usageDescription(PrivacyStore::keyFor(service))) return *sentence;
     return {};

@@ -1,6 +1,7 @@
 #include "platform/system/SystemPromptView.h"
 
 #include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/SharedFromThis.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/views/UIFont.h"
 #include "platform/ui/views/UILabel.h"
@@ -90,7 +91,6 @@ void SystemPromptView::answer(bool allowed) {
     answerHandler_ = nullptr;
     // Leave once the button has finished handling its touch: removing the view now would free
     // the button while it is still on the stack.
-    DispatchQueue::main()->async(
-        [self = shared_from_this()] { std::static_pointer_cast<UIView>(self)->removeFromSuperview(); });
+    DispatchQueue::main()->async([self = sharedFrom(this)] { self->removeFromSuperview(); });
     if (handler) handler(allowed);
 }

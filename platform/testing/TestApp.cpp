@@ -103,8 +103,8 @@ TestApp::TestApp(TestAppOptions options)
         openedURLs_.push_back(url);
         return true;
     });
-    if (auto error = UIApplicationLauncher::launch(application_, options.delegateClassName))
-        launchError_ = *error;
+    if (auto launched = UIApplicationLauncher::launch(application_, options.delegateClassName); !launched)
+        launchError_ = launched.error().localizedDescription;
     runUntilIdle();
 }
 
@@ -286,7 +286,7 @@ std::string TestApp::hudText() const {
     return application_->service<ProgressHUDPresenter>()->text();
 }
 
-bool TestApp::screenshotPNG(const std::string& path) {
+Result<void> TestApp::screenshotPNG(const std::string& path) {
     host_->screen().render();
     return host_->screen().writePNG(path);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dispatch/ManualClock.h"
+#include "platform/foundation/Result.h"
 #include "platform/graphics/CGGeometry.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/hud/ProgressHUDStyle.h"
@@ -112,7 +113,7 @@ public:
     const std::vector<std::string>& openedURLs() const { return openedURLs_; }
 
     // The screen as drawn now, 780 x 1688 pixels.
-    bool screenshotPNG(const std::string& path);
+    Result<void> screenshotPNG(const std::string& path);
     HostScreen& screen() { return host_->screen(); }
 
 private:

@@ -40,7 +40,8 @@ TEST_F(AppTest, RefusedCameraShowsTheAlertWhoseSettingOpensTheSettings) {
 }
 
 TEST_F(AppTest, AuthorizedCameraOpensThePickerAtOnce) {
-    PrivacyStore::forCurrentUser().setStatus(PrivacyService::Camera, PrivacyAuthorizationStatus::Authorized);
+    ASSERT_TRUE(PrivacyStore::forCurrentUser().setStatus(PrivacyService::Camera,
+                                                         PrivacyAuthorizationStatus::Authorized));
     waitForHome();
     auto home = std::dynamic_pointer_cast<HomeScreen>(app->topViewController());
     ASSERT_TRUE(home);

@@ -304,6 +304,15 @@ TEST_F(BlendTest, PickedPhotoGoesToTheSlotOfThePanelOpenedLast) {
     EXPECT_EQ(app->topViewController(), screen);
     EXPECT_EQ(screen->selectedImage, background);
     EXPECT_EQ(screen->selectedBlendImage, photoInSlot);
+    tapAction("btnChangeFirstImage:");
+    tapRow(0);
+    app->advance(1.1);
+    ASSERT_TRUE(picker());
+    app->tap(app->viewWithAccessibilityIdentifier("library.cancel"));
+    settle();
+    EXPECT_EQ(app->topViewController(), screen);
+    EXPECT_EQ(screen->selectedImage, background);
+    EXPECT_EQ(screen->selectedBlendImage, photoInSlot);
 }
 
 TEST_F(BlendTest, WithoutPhotoAccessTheAlertOffersTheSettings) {

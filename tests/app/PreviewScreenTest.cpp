@@ -81,7 +81,7 @@ TEST_F(PreviewTest, SaveToThePhotoLibraryReportsWhatHappened) {
         SCOPED_TRACE(c.name);
         fs::remove_all(albumPath());
         if (c.albumBlocked) std::ofstream(albumPath()) << "a file where the album should be";
-        PrivacyStore::forCurrentUser().setStatus(PrivacyService::Photos, c.access);
+        ASSERT_TRUE(PrivacyStore::forCurrentUser().setStatus(PrivacyService::Photos, c.access));
         testing::internal::CaptureStdout();
         tapAction("btnSave:");
         settle();
@@ -99,7 +99,8 @@ TEST_F(PreviewTest, SaveToThePhotoLibraryReportsWhatHappened) {
 // Both taps land before the first write has reported: two pictures in the album, and the
 // result shown twice, one alert after the other.
 TEST_F(PreviewTest, TwoQuickSavesWriteTwiceAndReportTwice) {
-    PrivacyStore::forCurrentUser().setStatus(PrivacyService::Photos, PrivacyAuthorizationStatus::Authorized);
+    ASSERT_TRUE(PrivacyStore::forCurrentUser().setStatus(PrivacyService::Photos,
+                                                         PrivacyAuthorizationStatus::Authorized));
     auto save = app->controlWithAction("btnSave:");
     ASSERT_TRUE(save);
     save->sendActionsForControlEvents(UIControlEventTouchUpInside);

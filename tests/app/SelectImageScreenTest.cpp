@@ -265,7 +265,7 @@ TEST_F(SelectImageTest, RefusedAccessShowsTheAlertAndAnEmptyGrid) {
         launch(std::nullopt);
         addPhotos(2);
         if (c.decidedBefore) {
-            ASSERT_FALSE(PrivacyStore::forCurrentUser().setStatus(PrivacyService::Photos,
+            ASSERT_TRUE(PrivacyStore::forCurrentUser().setStatus(PrivacyService::Photos,
                                                                   PrivacyAuthorizationStatus::Denied));
         }
         waitForHome();

@@ -18,7 +18,7 @@ namespace {
 
 // The store page as the bundle's manifest has it.
 std::string storePage() {
-    return *UIApplicationManifest::loadFromMainBundle().manifest->link("appStore");
+    return *UIApplicationManifest::loadFromMainBundle()->link("appStore");
 }
 
 class SettingTest : public AppTest {
@@ -99,7 +99,7 @@ TEST_F(SettingTest, MoreAppsOpensTheMakersPageAndStoresNothing) {
     settle();
     EXPECT_EQ(app->openedURLs(),
               std::vector<std::string>{
-                  *UIApplicationManifest::loadFromMainBundle().manifest->link("developerPage")});
+                  *UIApplicationManifest::loadFromMainBundle()->link("developerPage")});
     EXPECT_FALSE(showRate());
     EXPECT_TRUE(std::dynamic_pointer_cast<SettingScreen>(app->topViewController()));
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/storyboard/UIStoryboard.h"
 #include "platform/ui/views/FontRegistry.h"
 
+#include <cerrno>
 #include <filesystem>
 
 namespace {
@@ -26,14 +27,14 @@ struct SceneParts {
     std::shared_ptr<UIWindow> window;
 };
 
-std::optional<std::string> connectScene(const std::shared_ptr<UIApplication>& application,
-                                        const UIApplicationManifest& manifest, SceneParts& parts) {
+Result<void> connectScene(const std::shared_ptr<UIApplication>& application,
+                          const UIApplicationManifest& manifest, SceneParts& parts) {
     auto session = std::make_shared<UISceneSession>(UIWindowSceneSessionRoleApplication);
     auto configuration =
         application->delegate()->configurationForConnectingSceneSession(application, session, {});
-    if (!configuration) return "the application delegate gave no scene configuration";
+    if (!configuration) return NSError{"the application delegate gave no scene configuration"};
     auto entry = manifest.sceneConfiguration(configuration->name());
-    if (!entry) return "Info.json: no scene configuration named \"" + configuration->name() + "\"";
+    if (!entry) return NSError{"Info.json: no scene configuration named \"" + configuration->name() + "\""};
     configuration->setDelegateClassName(entry->delegateClass);
     configuration->setStoryboardName(entry->storyboard);
     session->setConfiguration(configuration);
@@ -41,14 +42,14 @@ std::optional<std::string> connectScene(const std::shared_ptr<UIApplication>& ap
     auto delegate = UIApplicationClassRegistry::shared().makeSceneDelegate(entry->delegateClass);
     parts.delegate = std::dynamic_pointer_cast<UIWindowSceneDelegate>(delegate);
     if (!parts.delegate)
-        return "no window scene delegate class registered as \"" + entry->delegateClass + "\"";
+        return NSError{"no window scene delegate class registered as \"" + entry->delegateClass + "\""};
 
     auto path = Bundle::mainBundle().pathForResource(entry->storyboard + ".storyboard", "json");
-    if (!path) return "storyboard \"" + entry->storyboard + "\" is missing from the bundle";
+    if (!path) return NSError{"storyboard \"" + entry->storyboard + "\" is missing from the bundle", ENOENT};
     auto storyboard = UIStoryboard::loadFile(*path);
-    if (!storyboard.storyboard) return storyboard.error;
-    auto root = storyboard.storyboard->instantiateInitialViewController();
-    if (!root) return "storyboard \"" + entry->storyboard + "\" has no initial view controller";
+    if (!storyboard) return storyboard.error();
+    auto root = (*storyboard)->instantiateInitialViewController();
+    if (!root) return NSError{"storyboard \"" + entry->storyboard + "\" has no initial view controller"};
 
     parts.scene = std::make_shared<UIWindowScene>(session);
     parts.scene->setDelegate(parts.delegate);
@@ -58,29 +59,30 @@ std::optional<std::string> connectScene(const std::shared_ptr<UIApplication>& ap
     parts.window->setRootViewController(root);
     parts.delegate->setWindow(parts.window);
     application->addConnectedScene(parts.scene);
-    return std::nullopt;
+    return {};
 }
 
 } // namespace
 
-std::optional<std::string> UIApplicationLauncher::launch(const std::shared_ptr<UIApplication>& application,
-                                                         const std::string& delegateClassName) {
+Result<void> UIApplicationLauncher::launch(const std::shared_ptr<UIApplication>& application,
+                                           const std::string& delegateClassName) {
     auto loaded = UIApplicationManifest::loadFromMainBundle();
-    if (!loaded.manifest) return loaded.error;
-    registerFonts(*loaded.manifest);
+    if (!loaded) return loaded.error();
+    registerFonts(*loaded);
 
     auto delegate = UIApplicationClassRegistry::shared().makeApplicationDelegate(delegateClassName);
-    if (!delegate) return "no application delegate class registered as \"" + delegateClassName + "\"";
+    if (!delegate)
+        return NSError{"no application delegate class registered as \"" + delegateClassName + "\""};
     application->setDelegate(delegate);
     delegate->didFinishLaunchingWithOptions(application, {});
 
     SceneParts parts;
-    if (auto error = connectScene(application, *loaded.manifest, parts)) return error;
+    if (auto connected = connectScene(application, *loaded, parts); !connected) return connected;
     parts.delegate->willConnectToSession(parts.scene, parts.scene->session(), {});
     parts.window->makeKeyAndVisible();
     parts.scene->setActivationState(UISceneActivationState::ForegroundInactive);
     parts.delegate->sceneWillEnterForeground(parts.scene);
     parts.scene->setActivationState(UISceneActivationState::ForegroundActive);
     parts.delegate->sceneDidBecomeActive(parts.scene);
-    return std::nullopt;
+    return {};
 }

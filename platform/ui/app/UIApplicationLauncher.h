@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/foundation/Result.h"
+
 #include <memory>
-#include <optional>
 #include <string>
 
 class UIApplication;
@@ -18,7 +19,7 @@ class UIApplication;
 //     sceneWillEnterForeground and sceneDidBecomeActive.
 class UIApplicationLauncher {
 public:
-    // nullopt on success, else one line saying what is missing or wrong.
-    static std::optional<std::string> launch(const std::shared_ptr<UIApplication>& application,
-                                             const std::string& delegateClassName);
+    // An error is one line saying what is missing or wrong.
+    static Result<void> launch(const std::shared_ptr<UIApplication>& application,
+                               const std::string& delegateClassName);
 };

@@ -4,6 +4,7 @@
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/JsonReader.h"
 
+#include <cerrno>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -20,53 +21,53 @@ std::optional<std::string> stringField(const Json& object, const char* key) {
 
 } // namespace
 
-UIApplicationManifest::LoadResult UIApplicationManifest::parse(const std::string& text,
-                                                               const std::string& sourceName) {
+Result<UIApplicationManifest> UIApplicationManifest::parse(const std::string& text,
+                                                           const std::string& sourceName) {
     const auto parsed = parseJson(text, sourceName);
-    if (!parsed) return {std::nullopt, parsed.error().localizedDescription};
+    if (!parsed) return parsed.error();
     const Json& root = *parsed;
-    if (!root.is_object()) return {std::nullopt, sourceName + ": not a JSON object"};
+    if (!root.is_object()) return NSError{sourceName + ": not a JSON object"};
 
     UIApplicationManifest manifest;
     const Json scenes = root.value("sceneConfigurations", Json::object());
-    if (!scenes.is_object())
-        return {std::nullopt, sourceName + ": \"sceneConfigurations\" must be an object"};
+    if (!scenes.is_object()) return NSError{sourceName + ": \"sceneConfigurations\" must be an object"};
     for (const auto& [name, entry] : scenes.items()) {
         auto delegateClass = entry.is_object() ? stringField(entry, "delegateClass") : std::nullopt;
         auto storyboard = entry.is_object() ? stringField(entry, "storyboard") : std::nullopt;
         if (!delegateClass || !storyboard)
-            return {std::nullopt, sourceName + ": scene configuration \"" + name +
-                                      "\" needs the strings \"delegateClass\" and \"storyboard\""};
+            return NSError{sourceName + ": scene configuration \"" + name +
+                           "\" needs the strings \"delegateClass\" and \"storyboard\""};
         manifest.scenes_[name] = {*delegateClass, *storyboard};
     }
     const Json fonts = root.value("fonts", Json::array());
-    if (!fonts.is_array()) return {std::nullopt, sourceName + ": \"fonts\" must be an array of file names"};
+    if (!fonts.is_array()) return NSError{sourceName + ": \"fonts\" must be an array of file names"};
     for (const auto& font : fonts) {
-        if (!font.is_string()) return {std::nullopt, sourceName + ": \"fonts\" must list file names"};
+        if (!font.is_string()) return NSError{sourceName + ": \"fonts\" must list file names"};
         manifest.fonts_.push_back(font.get<std::string>());
     }
     const Json descriptions = root.value("usageDescriptions", Json::object());
-    if (!descriptions.is_object())
-        return {std::nullopt, sourceName + ": \"usageDescriptions\" must be an object"};
+    if (!descriptions.is_object()) return NSError{sourceName + ": \"usageDescriptions\" must be an object"};
     for (const auto& [service, sentence] : descriptions.items())
         if (sentence.is_string()) manifest.usageDescriptions_[service] = sentence.get<std::string>();
     if (root.contains("icon")) {
         manifest.icon_ = stringField(root, "icon");
-        if (!manifest.icon_) return {std::nullopt, sourceName + ": \"icon\" must be an image name"};
+        if (!manifest.icon_) return NSError{sourceName + ": \"icon\" must be an image name"};
     }
     const Json links = root.value("links", Json::object());
-    if (!links.is_object()) return {std::nullopt, sourceName + ": \"links\" must be an object"};
+    if (!links.is_object()) return NSError{sourceName + ": \"links\" must be an object"};
     for (const auto& [name, address] : links.items())
         if (address.is_string()) manifest.links_[name] = address.get<std::string>();
-    return {std::move(manifest), {}};
+    return manifest;
 }
 
-UIApplicationManifest::LoadResult UIApplicationManifest::loadFromMainBundle() {
+Result<UIApplicationManifest> UIApplicationManifest::loadFromMainBundle() {
     auto path = Bundle::mainBundle().pathForResource("Info", "json");
     if (!path)
-        return {std::nullopt, "Info.json: missing from the bundle " + Bundle::mainBundle().bundlePath()};
+        return NSError{"Info.json: missing from the bundle " + Bundle::mainBundle().bundlePath(), ENOENT};
     auto bytes = FileManager::defaultManager().readFile(*path, kMaxManifestBytes);
-    if (!bytes) return {std::nullopt, *path + ": cannot be read"};
+    if (!bytes)
+        return NSError{*path + ": cannot be read (" + bytes.error().localizedDescription + ")",
+                       bytes.error().code};
     return parse(std::string(bytes->begin(), bytes->end()), *path);
 }
 

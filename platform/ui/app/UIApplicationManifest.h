@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/Result.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -30,12 +32,10 @@ struct UISceneManifestEntry {
 
 class UIApplicationManifest {
 public:
-    struct LoadResult;
-
-    // Parses the text; the error names the source and what is wrong.
-    static LoadResult parse(const std::string& text, const std::string& sourceName);
+    // Parses the text; an error names the source and what is wrong.
+    static Result<UIApplicationManifest> parse(const std::string& text, const std::string& sourceName);
     // Reads "Info.json" from the main bundle.
-    static LoadResult loadFromMainBundle();
+    static Result<UIApplicationManifest> loadFromMainBundle();
 
     std::optional<UISceneManifestEntry> sceneConfiguration(const std::string& name) const;
     const std::vector<std::string>& fonts() const { return fonts_; }
@@ -49,9 +49,4 @@ private:
     std::map<std::string, std::string> usageDescriptions_;
     std::optional<std::string> icon_;
     std::map<std::string, std::string> links_;
-};
-
-struct UIApplicationManifest::LoadResult {
-    std::optional<UIApplicationManifest> manifest;
-    std::string error;
 };

@@ -64,5 +64,5 @@ void UIWindow::setWindowScene(const std::shared_ptr<UIWindowScene>& scene) {
 void UIWindow::installRootView() {
     if (!rootViewController_) return;
     if (rootViewController_->isViewLoaded() && rootViewController_->view()->superview().get() == this) return;
-    rootViewController_->installAsRootOf(std::static_pointer_cast<UIView>(shared_from_this()));
+    rootViewController_->installAsRootOf(sharedFrom(this));
 }

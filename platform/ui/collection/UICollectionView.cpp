@@ -1,6 +1,7 @@
 #include "platform/ui/collection/UICollectionView.h"
 
 #include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/SharedFromThis.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,10 +15,6 @@ UICollectionView::UICollectionView(const CGRect& frame, std::shared_ptr<UICollec
 std::shared_ptr<UICollectionView> UICollectionView::make(const CGRect& frame,
                                                          std::shared_ptr<UICollectionViewFlowLayout> layout) {
     return std::make_shared<UICollectionView>(frame, std::move(layout));
-}
-
-std::shared_ptr<UICollectionView> UICollectionView::self() {
-    return std::static_pointer_cast<UICollectionView>(shared_from_this());
 }
 
 void UICollectionView::setDataSource(std::weak_ptr<UICollectionViewDataSource> dataSource) {
@@ -96,7 +93,7 @@ void UICollectionView::refreshCounts() {
     countsValid_ = true;
     auto source = dataSource();
     if (!source) return;
-    auto me = self();
+    auto me = sharedFrom(this);
     int sections = std::max(0, source->numberOfSectionsInCollectionView(me));
     for (int section = 0; section < sections; ++section)
         itemCounts_.push_back(std::max(0, source->numberOfItemsInSection(me, section)));
@@ -114,7 +111,7 @@ int UICollectionView::numberOfItemsInSection(int section) {
 }
 
 void UICollectionView::prepareGeometry() {
-    layout_->collectionView_ = self();
+    layout_->collectionView_ = sharedFrom(this);
     if (!countsValid_) refreshCounts();
     if (layout_->isValid()) return;
     layout_->prepareLayout(*this);
@@ -158,7 +155,7 @@ void UICollectionView::showCell(const NSIndexPath& indexPath) {
     auto source = dataSource();
     auto frame = layout_->frameForItemAtIndexPath(indexPath);
     if (!source || !frame) return;
-    auto cell = source->cellForItemAtIndexPath(self(), indexPath);
+    auto cell = source->cellForItemAtIndexPath(sharedFrom(this), indexPath);
     if (!cell) {
         std::fprintf(stderr, "UICollectionView: the data source gave no cell for item %s\n",
                      indexPath.description().c_str());
@@ -267,7 +264,7 @@ void UICollectionView::touchesMoved(const UITouchSet& /*touches*/, const UIEvent
 void UICollectionView::touchesEnded(const UITouchSet& touches, const UIEvent& /*event*/) {
     auto began = std::exchange(touchedItem_, std::nullopt);
     if (!began || itemUnderTouch(touches) != began) return;
-    if (auto listener = delegate()) listener->didSelectItemAtIndexPath(self(), *began);
+    if (auto listener = delegate()) listener->didSelectItemAtIndexPath(sharedFrom(this), *began);
 }
 
 void UICollectionView::touchesCancelled(const UITouchSet& /*touches*/, const UIEvent& /*event*/) {

@@ -81,7 +81,6 @@ protected:
     void boundsSizeDidChange(CGSize oldSize) override;
 
 private:
-    std::shared_ptr<UICollectionView> self();
     void invalidate();
     void scheduleLayoutPass();
     void refreshCounts();

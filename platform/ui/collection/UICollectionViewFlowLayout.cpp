@@ -1,5 +1,6 @@
 #include "platform/ui/collection/UICollectionViewFlowLayout.h"
 
+#include "platform/foundation/SharedFromThis.h"
 #include "platform/ui/collection/UICollectionView.h"
 #include "platform/ui/collection/UICollectionViewDelegate.h"
 
@@ -130,8 +131,8 @@ void UICollectionViewFlowLayout::invalidateLayout() {
 
 UICollectionViewFlowLayout::Section UICollectionViewFlowLayout::sectionInput(UICollectionView& collectionView,
                                                                              int section) {
-    auto view = std::static_pointer_cast<UICollectionView>(collectionView.shared_from_this());
-    auto self = std::static_pointer_cast<UICollectionViewFlowLayout>(shared_from_this());
+    auto view = sharedFrom(&collectionView);
+    auto self = sharedFrom(this);
     auto sizer = std::dynamic_pointer_cast<UICollectionViewDelegateFlowLayout>(collectionView.delegate());
     Section input;
     input.inset = sizer ? sizer->insetForSectionAtIndex(view, self, section) : sectionInset_;

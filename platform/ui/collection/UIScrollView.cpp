@@ -1,5 +1,6 @@
 #include "platform/ui/collection/UIScrollView.h"
 
+#include "platform/foundation/SharedFromThis.h"
 #include "platform/ui/events/UIPanGestureRecognizer.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ void UIScrollView::didMoveToSuperview() {
     // The recognizer needs the view owned by a shared_ptr, which the constructor can't see.
     if (pan_) return;
     pan_ = std::make_shared<UIPanGestureRecognizer>();
-    std::weak_ptr<UIScrollView> weak = std::static_pointer_cast<UIScrollView>(shared_from_this());
+    std::weak_ptr<UIScrollView> weak = sharedFrom(this);
     pan_->addTarget(
         nullptr,
         [weak](Id sender) {
@@ -24,7 +25,7 @@ void UIScrollView::didMoveToSuperview() {
             if (self && pan) self->handlePan(pan);
         },
         "handlePan:");
-    pan_->setDelegate(std::static_pointer_cast<UIScrollView>(shared_from_this()));
+    pan_->setDelegate(sharedFrom(this));
     addGestureRecognizer(pan_);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/dispatch/DispatchClock.h"
 #include "platform/foundation/FileManager.h"
+#include "platform/foundation/SharedFromThis.h"
 #include "platform/ui/controllers/PresentationCard.h"
 #include "platform/ui/controllers/UIActivityViewControllerServices.h"
 #include "platform/ui/views/UIScreen.h"
@@ -145,8 +146,7 @@ void UIActivityViewController::loadView() {
         content.message = texts().front();
     content.width = 300;
     content.pairButtons = false;
-    std::weak_ptr<UIActivityViewController> weak =
-        std::static_pointer_cast<UIActivityViewController>(shared_from_this());
+    std::weak_ptr<UIActivityViewController> weak = sharedFrom(this);
     for (const std::string& title : activityTitles()) {
         auto activity = title == kSaveTitle   ? &UIActivityViewController::saveToFolder
                         : title == kCopyTitle ? &UIActivityViewController::copyToClipboard

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/Result.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,6 +19,6 @@ struct UIActivityViewControllerServices {
     static UIActivityViewControllerServices& shared();
     // The defaults: no clipboard, xdg-open, the pictures folder of the current AppContainer.
     static UIActivityViewControllerServices defaults();
-    // Starts `xdg-open path` and reaps it in the background; false when it cannot start.
-    static bool openWithDesktop(const std::string& path);
+    // Starts `xdg-open path` and reaps it in the background.
+    static Result<void> openWithDesktop(const std::string& path);
 };

@@ -1,5 +1,7 @@
 #include "platform/ui/controllers/UIAlertAction.h"
 
+#include "platform/foundation/SharedFromThis.h"
+
 UIAlertAction::UIAlertAction(std::string title, UIAlertActionStyle style, Handler handler)
     : title_(std::move(title)), style_(style), handler_(std::move(handler)) {}
 
@@ -9,5 +11,5 @@ std::shared_ptr<UIAlertAction> UIAlertAction::actionWithTitle(std::string title,
 }
 
 void UIAlertAction::performHandler() {
-    if (handler_) handler_(std::static_pointer_cast<UIAlertAction>(shared_from_this()));
+    if (handler_) handler_(sharedFrom(this));
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/controllers/UIAlertController.h"
 
+#include "platform/foundation/SharedFromThis.h"
 #include "platform/ui/controllers/PresentationCard.h"
 #include "platform/ui/views/UIScreen.h"
 
@@ -25,7 +26,7 @@ void UIAlertController::loadView() {
     PresentationCard::Content content;
     content.title = title();
     content.message = message_.value_or("");
-    std::weak_ptr<UIAlertController> weak = std::static_pointer_cast<UIAlertController>(shared_from_this());
+    std::weak_ptr<UIAlertController> weak = sharedFrom(this);
     for (const auto& action : actions_) {
         auto style = action->style() == UIAlertActionStyle::Cancel ? PresentationCard::ButtonStyle::Bold
                      : action->style() == UIAlertActionStyle::Destructive

@@ -1,5 +1,6 @@
 #include "platform/ui/controllers/UINavigationBar.h"
 
+#include "platform/foundation/SharedFromThis.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/controls/UIBarButtonItem.h"
@@ -71,7 +72,7 @@ void UINavigationBar::showItemOf(const std::shared_ptr<UIViewController>& contro
     item_ = item;
     controller_ = controller;
     if (item_) {
-        std::weak_ptr<UINavigationBar> weak = std::static_pointer_cast<UINavigationBar>(shared_from_this());
+        std::weak_ptr<UINavigationBar> weak = sharedFrom(this);
         item_->setChangeHandler([weak] {
             if (auto bar = weak.lock()) bar->refresh();
         });
@@ -87,7 +88,7 @@ std::string UINavigationBar::titleText() const {
 
 void UINavigationBar::watch(const std::shared_ptr<UIBarButtonItem>& item) {
     if (!item) return;
-    std::weak_ptr<UINavigationBar> weak = std::static_pointer_cast<UINavigationBar>(shared_from_this());
+    std::weak_ptr<UINavigationBar> weak = sharedFrom(this);
     item->setChangeHandler([weak] {
         if (auto bar = weak.lock()) bar->refresh();
     });

@@ -1,5 +1,6 @@
 #include "platform/ui/controllers/UINavigationController.h"
 
+#include "platform/foundation/SharedFromThis.h"
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/views/UIScreen.h"
 
@@ -51,7 +52,7 @@ void UINavigationController::pushViewController(std::shared_ptr<UIViewController
     if (!controller || std::find(stack_.begin(), stack_.end(), controller) != stack_.end()) return;
     finishTransition();
     auto from = topViewController();
-    controller->setParentViewController(std::static_pointer_cast<UIViewController>(shared_from_this()));
+    controller->setParentViewController(sharedFrom(this));
     stack_.push_back(controller);
     startTransition({from, controller, {}}, true, animated);
 }
@@ -118,8 +119,7 @@ void UINavigationController::slide(const Transition& transition, bool push) {
     CGFloat width = contentView_->bounds().size.width;
     moveTo(*toView, push ? width : -width * kParallax);
     view()->setUserInteractionEnabled(false); // no taps on half-moved screens
-    std::weak_ptr<UINavigationController> weak =
-        std::static_pointer_cast<UINavigationController>(shared_from_this());
+    std::weak_ptr<UINavigationController> weak = sharedFrom(this);
     uint64_t serial = transition.serial;
     UIView::animateWithDuration(
         kSlideSeconds,

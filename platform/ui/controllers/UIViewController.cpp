@@ -1,6 +1,7 @@
 #include "platform/ui/controllers/UIViewController.h"
 
 #include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/SharedFromThis.h"
 #include "platform/ui/controllers/PresentationController.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UINavigationController.h"
@@ -91,7 +92,7 @@ void UIViewController::performSegueWithIdentifier(const std::string& identifier,
                      scene_ ? scene_->identifier.c_str() : "(none)", identifier.c_str());
         std::abort();
     }
-    auto source = std::static_pointer_cast<UIViewController>(shared_from_this());
+    auto source = sharedFrom(this);
     auto destination = storyboard_->instantiateViewControllerWithIdentifier(segue->destination);
     auto storyboardSegue = std::make_shared<UIStoryboardSegue>(identifier, source, destination, segue->kind);
     prepareForSegue(storyboardSegue, std::move(sender));
@@ -111,7 +112,7 @@ void UIViewController::presentViewController(std::shared_ptr<UIViewController> c
         std::fprintf(stderr, "UIViewController: already presenting a controller; the new one is not shown\n");
         return;
     }
-    auto self = std::static_pointer_cast<UIViewController>(shared_from_this());
+    auto self = sharedFrom(this);
     presented_ = controller;
     controller->presenting_ = self;
     presentation_ = std::make_shared<PresentationController>(self, controller);
@@ -121,7 +122,7 @@ void UIViewController::presentViewController(std::shared_ptr<UIViewController> c
 void UIViewController::dismissViewControllerAnimated(bool animated, std::function<void()> completion) {
     if (presented_) {
         if (presented_->presentedViewController()) presented_->dismissViewControllerAnimated(false);
-        std::weak_ptr<UIViewController> weak = std::static_pointer_cast<UIViewController>(shared_from_this());
+        std::weak_ptr<UIViewController> weak = sharedFrom(this);
         presentation_->dismiss(animated, [weak, completion = std::move(completion)] {
             auto self = weak.lock();
             if (self) self->finishDismissal();

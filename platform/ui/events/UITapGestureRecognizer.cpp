@@ -1,6 +1,7 @@
 #include "platform/ui/events/UITapGestureRecognizer.h"
 
 #include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/SharedFromThis.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,8 +61,7 @@ void UITapGestureRecognizer::touchesEnded(const UITouchSet& touches, const UIEve
 // Fails when the next tap does not come in time.
 void UITapGestureRecognizer::failLater() {
     const uint64_t generation = ++timerGeneration_;
-    std::weak_ptr<UITapGestureRecognizer> weak =
-        std::static_pointer_cast<UITapGestureRecognizer>(shared_from_this());
+    std::weak_ptr<UITapGestureRecognizer> weak = sharedFrom(this);
     DispatchQueue::main()->asyncAfter(DispatchTime::now() + kMaximumTapInterval, [weak, generation] {
         auto self = weak.lock();
         if (!self || self->timerGeneration_ != generation ||

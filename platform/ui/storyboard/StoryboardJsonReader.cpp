@@ -226,12 +226,12 @@ StoryboardDocument readDocument(const json& root, const std::string& fileName) {
 
 } // namespace
 
-StoryboardReadResult StoryboardJsonReader::read(std::string_view text, const std::string& fileName) {
+Result<StoryboardDocument> StoryboardJsonReader::read(std::string_view text, const std::string& fileName) {
     const auto root = parseJson(text, fileName);
-    if (!root) return {std::nullopt, root.error().localizedDescription};
+    if (!root) return root.error();
     try {
-        return {readDocument(*root, fileName), ""};
+        return readDocument(*root, fileName);
     } catch (const StoryboardProblem& problem) {
-        return {std::nullopt, problem.describe(fileName, text)};
+        return NSError{problem.describe(fileName, text)};
     }
 }

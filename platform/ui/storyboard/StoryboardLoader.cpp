@@ -11,17 +11,20 @@ namespace {
 constexpr size_t kMaximumFileSize = 16 * 1024 * 1024;
 } // namespace
 
-StoryboardLoadResult StoryboardLoader::loadText(std::string_view text, const std::string& fileName) {
-    StoryboardReadResult read = StoryboardJsonReader::read(text, fileName);
-    if (!read.document) return {nullptr, read.error};
-    if (auto problem = StoryboardValidator::validate(*read.document, StoryboardRegistry::shared()))
-        return {nullptr, problem->describe(read.document->fileName, text)};
-    return {std::make_shared<const StoryboardDocument>(std::move(*read.document)), ""};
+Result<std::shared_ptr<const StoryboardDocument>> StoryboardLoader::loadText(std::string_view text,
+                                                                             const std::string& fileName) {
+    auto document = StoryboardJsonReader::read(text, fileName);
+    if (!document) return document.error();
+    if (auto valid = StoryboardValidator::validate(*document, text, StoryboardRegistry::shared()); !valid)
+        return valid.error();
+    return std::make_shared<const StoryboardDocument>(std::move(document).value());
 }
 
-StoryboardLoadResult StoryboardLoader::loadFile(const std::string& path) {
+Result<std::shared_ptr<const StoryboardDocument>> StoryboardLoader::loadFile(const std::string& path) {
     std::string fileName = std::filesystem::path(path).filename().string();
     auto bytes = readRegularFile(path, kMaximumFileSize);
-    if (!bytes) return {nullptr, fileName + ": cannot be read (" + bytes.error().localizedDescription + ")"};
+    if (!bytes)
+        return NSError{fileName + ": cannot be read (" + bytes.error().localizedDescription + ")",
+                       bytes.error().code};
     return loadText(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), fileName);
 }

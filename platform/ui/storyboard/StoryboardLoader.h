@@ -67,20 +67,17 @@
 // message naming the file, the line and column, and the place: "Main.storyboard.json:14:11:
 // scene 'Home', view.subviews[1] ('ivImage'): class 'HomeScreen' has no outlet 'ivImage'".
 
+#include "platform/foundation/Result.h"
 #include "platform/ui/storyboard/StoryboardDocument.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
 
-struct StoryboardLoadResult {
-    std::shared_ptr<const StoryboardDocument> document;
-    std::string error; // empty on success
-};
-
 // Reads and checks a storyboard against the classes registered so far.
 class StoryboardLoader {
 public:
-    static StoryboardLoadResult loadText(std::string_view text, const std::string& fileName);
-    static StoryboardLoadResult loadFile(const std::string& path);
+    static Result<std::shared_ptr<const StoryboardDocument>> loadText(std::string_view text,
+                                                                      const std::string& fileName);
+    static Result<std::shared_ptr<const StoryboardDocument>> loadFile(const std::string& path);
 };

@@ -1,6 +1,7 @@
 #include "platform/ui/storyboard/StoryboardValidator.h"
 
 #include "platform/ui/controls/UIBarButtonItem.h"
+#include "platform/ui/storyboard/StoryboardPlace.h"
 #include "platform/ui/views/UIView.h"
 
 #include <set>
@@ -102,8 +103,8 @@ void checkScene(const StoryboardDocument& document, const StoryboardScene& scene
 
 } // namespace
 
-std::optional<StoryboardProblem> StoryboardValidator::validate(const StoryboardDocument& document,
-                                                               const StoryboardRegistry& registry) {
+Result<void> StoryboardValidator::validate(const StoryboardDocument& document, std::string_view text,
+                                           const StoryboardRegistry& registry) {
     try {
         if (document.initialViewController && !document.sceneNamed(document.initialViewController->root))
             failAt({"initialViewController", "/initialViewController/root"},
@@ -111,7 +112,7 @@ std::optional<StoryboardProblem> StoryboardValidator::validate(const StoryboardD
         for (const auto& [identifier, scene] : document.scenes)
             checkScene(document, scene, registry);
     } catch (const StoryboardProblem& problem) {
-        return problem;
+        return NSError{problem.describe(document.fileName, text)};
     }
-    return std::nullopt;
+    return {};
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/foundation/Result.h"
 #include "platform/ui/storyboard/StoryboardDocument.h"
-#include "platform/ui/storyboard/StoryboardPlace.h"
 #include "platform/ui/storyboard/StoryboardRegistry.h"
 
-#include <optional>
+#include <string_view>
 
 // Checks a document against the registered classes: every scene and cell class known and
 // of the right kind, every outlet registered and of a fitting type (and connected once),
@@ -12,7 +12,7 @@
 // every segue and the initial controller leading to a scene.
 class StoryboardValidator {
 public:
-    // The first problem; none when everything fits.
-    static std::optional<StoryboardProblem> validate(const StoryboardDocument& document,
-                                                     const StoryboardRegistry& registry);
+    // An error describing the first problem, placed in text (the document's source).
+    static Result<void> validate(const StoryboardDocument& document, std::string_view text,
+                                 const StoryboardRegistry& registry);
 };

@@ -1,19 +1,21 @@
 #include "platform/ui/storyboard/UIStoryboard.h"
 
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/SharedFromThis.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/storyboard/StoryboardLoader.h"
 #include "platform/ui/storyboard/StoryboardViewBuilder.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-UIStoryboard::LoadResult wrap(StoryboardLoadResult loaded) {
-    if (!loaded.document) return {nullptr, loaded.error};
-    return {std::make_shared<UIStoryboard>(std::move(loaded.document)), ""};
+Result<std::shared_ptr<UIStoryboard>> wrap(Result<std::shared_ptr<const StoryboardDocument>> loaded) {
+    if (!loaded) return loaded.error();
+    return std::make_shared<UIStoryboard>(std::move(loaded).value());
 }
 
 const StoryboardClass& registeredClass(const StoryboardScene& scene) {
@@ -23,23 +25,24 @@ const StoryboardClass& registeredClass(const StoryboardScene& scene) {
 
 } // namespace
 
-UIStoryboard::LoadResult UIStoryboard::loadText(std::string_view text, const std::string& fileName) {
+Result<std::shared_ptr<UIStoryboard>> UIStoryboard::loadText(std::string_view text,
+                                                             const std::string& fileName) {
     return wrap(StoryboardLoader::loadText(text, fileName));
 }
 
-UIStoryboard::LoadResult UIStoryboard::loadFile(const std::string& path) {
+Result<std::shared_ptr<UIStoryboard>> UIStoryboard::loadFile(const std::string& path) {
     return wrap(StoryboardLoader::loadFile(path));
 }
 
 std::shared_ptr<UIStoryboard> UIStoryboard::storyboardWithName(const std::string& name) {
     auto path = Bundle::mainBundle().pathForResource(name, "storyboard.json");
-    LoadResult loaded =
-        path ? loadFile(*path) : LoadResult{nullptr, name + ".storyboard.json: not found in the bundle"};
-    if (!loaded.storyboard) {
-        std::fprintf(stderr, "Storyboard error: %s\n", loaded.error.c_str());
+    auto loaded =
+        path ? loadFile(*path) : NSError{name + ".storyboard.json: not found in the bundle", ENOENT};
+    if (!loaded) {
+        std::fprintf(stderr, "Storyboard error: %s\n", loaded.error().localizedDescription.c_str());
         std::exit(EXIT_FAILURE);
     }
-    return loaded.storyboard;
+    return std::move(loaded).value();
 }
 
 UIStoryboard::UIStoryboard(std::shared_ptr<const StoryboardDocument> document)
@@ -63,7 +66,7 @@ UIStoryboard::instantiateViewControllerWithIdentifier(const std::string& identif
     }
     const StoryboardClass& sceneClass = registeredClass(*scene);
     auto controller = std::dynamic_pointer_cast<UIViewController>(sceneClass.make());
-    controller->awakeFromStoryboard(std::static_pointer_cast<UIStoryboard>(shared_from_this()), *scene);
+    controller->awakeFromStoryboard(sharedFrom(this), *scene);
     if (scene->title) controller->setTitle(*scene->title);
 
     StoryboardViewBuilder builder(document_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/NSObject.h"
+#include "platform/foundation/Result.h"
 #include "platform/ui/storyboard/StoryboardDocument.h"
 
 #include <memory>
@@ -14,12 +15,9 @@ class UIViewController;
 // its scenes. Every controller keeps its storyboard.
 class UIStoryboard : public NSObject {
 public:
-    struct LoadResult {
-        std::shared_ptr<UIStoryboard> storyboard;
-        std::string error; // one line naming the file and the place; empty on success
-    };
-    static LoadResult loadText(std::string_view text, const std::string& fileName);
-    static LoadResult loadFile(const std::string& path);
+    // An error is one line naming the file and the place.
+    static Result<std::shared_ptr<UIStoryboard>> loadText(std::string_view text, const std::string& fileName);
+    static Result<std::shared_ptr<UIStoryboard>> loadFile(const std::string& path);
     // The bundle's "<name>.storyboard.json". One that is missing or broken cannot run the
     // app: its message is printed to stderr and the process exits with status 1.
     static std::shared_ptr<UIStoryboard> storyboardWithName(const std::string& name);

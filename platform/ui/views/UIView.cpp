@@ -1,6 +1,7 @@
 #include "platform/ui/views/UIView.h"
 
 #include "platform/dispatch/DispatchClock.h"
+#include "platform/foundation/SharedFromThis.h"
 #include "platform/ui/events/UIGestureRecognizer.h"
 #include "platform/ui/views/UIViewAnimator.h"
 #include "platform/ui/views/UIViewDrawing.h"
@@ -158,7 +159,7 @@ void UIView::setTintColor(std::optional<UIColor> color) {
 }
 
 std::shared_ptr<UIView> UIView::viewWithTag(int tag) {
-    if (tag_ == tag) return std::static_pointer_cast<UIView>(shared_from_this());
+    if (tag_ == tag) return sharedFrom(this);
     for (auto& subview : subviews_)
         if (auto found = subview->viewWithTag(tag)) return found;
     return nullptr;
@@ -197,7 +198,7 @@ void UIView::insertSubviewAboveSubview(const std::shared_ptr<UIView>& view, cons
 void UIView::attachSubview(const std::shared_ptr<UIView>& view, size_t index) {
     view->willMoveToSuperview(this);
     subviews_.insert(subviews_.begin() + long(index), view);
-    view->superview_ = std::static_pointer_cast<UIView>(shared_from_this());
+    view->superview_ = sharedFrom(this);
     view->didMoveToSuperview();
     didAddSubview(*view);
     view->setNeedsLayout();
@@ -242,7 +243,7 @@ bool UIView::isDescendantOfView(const UIView& view) const {
 }
 
 std::shared_ptr<UIView> UIView::window() const {
-    auto root = std::const_pointer_cast<UIView>(std::static_pointer_cast<const UIView>(shared_from_this()));
+    auto root = std::const_pointer_cast<UIView>(sharedFrom(this));
     while (auto parent = root->superview())
         root = parent;
     return root->isWindow() ? root : nullptr;
@@ -340,7 +341,7 @@ std::shared_ptr<UIView> UIView::hitTest(CGPoint point, const UIEvent* event) {
         const auto toSubview = CGAffineTransformInvert(subview->transformToSuperview());
         if (auto hit = subview->hitTest(CGPointApplyAffineTransform(point, toSubview), event)) return hit;
     }
-    return std::static_pointer_cast<UIView>(shared_from_this());
+    return sharedFrom(this);
 }
 
 bool UIView::pointInside(CGPoint point, const UIEvent* /*event*/) const {
@@ -455,7 +456,7 @@ void UIView::addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& re
     if (!recognizer) return;
     if (auto previous = recognizer->view()) previous->removeGestureRecognizer(recognizer);
     gestureRecognizers_.push_back(recognizer);
-    recognizer->attachToView(std::static_pointer_cast<UIView>(shared_from_this()));
+    recognizer->attachToView(sharedFrom(this));
 }
 
 void UIView::removeGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer) {

@@ -22,7 +22,7 @@ TEST_F(AVCaptureDeviceTest, StatusIsTheRememberedAnswer) {
     for (auto [kept, expected] : {std::pair{Status::Restricted, AVAuthorizationStatus::Restricted},
                                   std::pair{Status::Denied, AVAuthorizationStatus::Denied},
                                   std::pair{Status::Authorized, AVAuthorizationStatus::Authorized}}) {
-        ASSERT_EQ(PrivacyStore::forCurrentUser().setStatus(PrivacyService::Camera, kept), std::nullopt);
+        ASSERT_TRUE(PrivacyStore::forCurrentUser().setStatus(PrivacyService::Camera, kept));
         EXPECT_EQ(AVCaptureDevice::authorizationStatusForMediaType(AVMediaTypeVideo), expected);
     }
 }
@@ -44,7 +44,7 @@ TEST_F(AVCaptureDeviceTest, RequestAsksOnlyWhenUndecidedAndRemembers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kept) * 10 + c.answer);
-        ASSERT_EQ(PrivacyStore::forCurrentUser().setStatus(PrivacyService::Camera, c.kept), std::nullopt);
+        ASSERT_TRUE(PrivacyStore::forCurrentUser().setStatus(PrivacyService::Camera, c.kept));
         prompt().answerAutomatically(c.answer);
         EXPECT_EQ(request(), c.granted);
         EXPECT_FALSE(answeredOnMain_);

@@ -17,10 +17,10 @@ public:
     explicit ScriptedCaptureSource(std::deque<CaptureResult> script) : script_(std::move(script)) {}
 
     bool available() override { return true; }
-    std::optional<CaptureError> start() override { return std::nullopt; }
+    Result<void> start() override { return {}; }
     CaptureResult nextFrame() override {
         std::lock_guard lock(mutex_);
-        if (script_.empty()) return {nullptr, CaptureError::Disconnected};
+        if (script_.empty()) return captureError(CaptureError::Disconnected);
         CaptureResult next = script_.front();
         script_.pop_front();
         return next;
@@ -54,9 +54,9 @@ protected:
                 seen_.offMainThread |= !DispatchQueue::isMainThread();
                 seen_.frames.push_back(frame);
             },
-            [this](CaptureError error) {
+            [this](const NSError& error) {
                 seen_.offMainThread |= !DispatchQueue::isMainThread();
-                seen_.errors.push_back(error);
+                seen_.errors.push_back(captureErrorKind(error));
             });
     }
     void still(const std::shared_ptr<CaptureFeed>& feed) {
@@ -85,8 +85,8 @@ TEST_F(CaptureFeedTest, FixedPictureReachesLiveViewAndShutterOnMainQueue) {
     still(feed);
     settle();
     ASSERT_EQ(seen_.stills.size(), 1u);
-    EXPECT_EQ(seen_.stills[0].image, picture);
-    EXPECT_FALSE(seen_.stills[0].error);
+    ASSERT_TRUE(seen_.stills[0]) << seen_.stills[0].error().localizedDescription;
+    EXPECT_EQ(*seen_.stills[0], picture);
     EXPECT_TRUE(seen_.errors.empty());
     EXPECT_FALSE(seen_.offMainThread);
 
@@ -113,16 +113,16 @@ TEST_F(CaptureFeedTest, CameraUnpluggedBeforeTheShutter) {
     still(feed);
     settle();
     ASSERT_EQ(seen_.stills.size(), 1u);
-    EXPECT_EQ(seen_.stills[0].image, nullptr);
-    EXPECT_EQ(seen_.stills[0].error, CaptureError::Disconnected);
+    ASSERT_FALSE(seen_.stills[0]);
+    EXPECT_EQ(captureErrorKind(seen_.stills[0].error()), CaptureError::Disconnected);
 }
 
 // A live camera keeps streaming through slow frames and stops cleanly when it disappears.
 TEST_F(CaptureFeedTest, LiveCameraSurvivesTimeoutsAndReportsUnplugging) {
     auto first = solidImage(2, 2, 1, 1, 1);
     auto second = solidImage(2, 2, 2, 2, 2);
-    auto source = std::make_shared<ScriptedCaptureSource>(std::deque<CaptureResult>{
-        {first, std::nullopt}, {nullptr, CaptureError::Timeout}, {second, std::nullopt}});
+    auto source = std::make_shared<ScriptedCaptureSource>(
+        std::deque<CaptureResult>{first, captureError(CaptureError::Timeout), second});
     auto feed = CaptureFeed::make(source);
     start(feed);
     settle();

@@ -41,10 +41,12 @@ TEST_F(V4L2CaptureSourceTest, NonCamerasAreUnavailable) {
         SCOPED_TRACE(path);
         V4L2CaptureSource source({path});
         EXPECT_FALSE(source.available());
-        EXPECT_EQ(source.start(), CaptureError::NoCamera);
+        auto started = source.start();
+        ASSERT_FALSE(started);
+        EXPECT_EQ(captureErrorKind(started.error()), CaptureError::NoCamera);
         CaptureResult frame = source.nextFrame();
-        EXPECT_EQ(frame.image, nullptr);
-        EXPECT_EQ(frame.error, CaptureError::NoCamera);
+        ASSERT_FALSE(frame);
+        EXPECT_EQ(captureErrorKind(frame.error()), CaptureError::NoCamera);
         source.stop();
     }
 }

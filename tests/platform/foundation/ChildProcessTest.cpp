@@ -66,6 +66,11 @@ TEST(ChildProcessTest, AMissingProgramIsAnError) {
     ASSERT_FALSE(child);
     EXPECT_EQ(child.error().code, ENOENT);
     EXPECT_NE(child.error().localizedDescription.find("“helper”"), std::string::npos);
+
+    EXPECT_TRUE(ChildProcess::spawnDetached({"true"})) << "found along PATH";
+    auto detached = ChildProcess::spawnDetached({"toonbooth-no-such-helper"});
+    ASSERT_FALSE(detached);
+    EXPECT_EQ(detached.error().code, ENOENT);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ protected:
 
 TEST_F(FileManagerTest, AtomicWriteLeavesOnlyTheFinishedFile) {
     for (const std::string content : {"first version", "second, longer version", ""}) {
-        EXPECT_FALSE(files.writeFileAtomically(temp.path("work.jpg"), bytesOf(content)));
+        EXPECT_TRUE(files.writeFileAtomically(temp.path("work.jpg"), bytesOf(content)));
         EXPECT_EQ(temp.read("work.jpg"), content);
         EXPECT_EQ(temp.entries(), std::vector<std::string>{"work.jpg"});
     }
@@ -33,7 +33,7 @@ TEST_F(FileManagerTest, AtomicWriteLeavesOnlyTheFinishedFile) {
 TEST_F(FileManagerTest, AtomicWriteGivesTheFileItsMode) {
     for (const AtomicWriteOptions options :
          {AtomicWriteOptions{}, AtomicWriteOptions{.mode = 0600, .durable = false}}) {
-        ASSERT_FALSE(files.writeFileAtomically(temp.path("file"), bytesOf("data"), options));
+        ASSERT_TRUE(files.writeFileAtomically(temp.path("file"), bytesOf("data"), options));
         struct stat info {};
         ASSERT_EQ(::stat(temp.path("file").c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, options.mode);
@@ -50,10 +50,10 @@ TEST_F(FileManagerTest, FailedAtomicWriteReportsAndLeavesNothing) {
     std::filesystem::create_directory(temp.path("taken"));
     const Case cases[] = {{"missing/work.jpg", "No such file or directory"}, {"taken", "Is a directory"}};
     for (const auto& c : cases) {
-        auto error = files.writeFileAtomically(temp.path(c.target), bytesOf("data"));
-        ASSERT_TRUE(error) << c.target;
-        EXPECT_NE(error->localizedDescription.find(c.message), std::string::npos)
-            << error->localizedDescription;
+        auto written = files.writeFileAtomically(temp.path(c.target), bytesOf("data"));
+        ASSERT_FALSE(written) << c.target;
+        EXPECT_NE(written.error().localizedDescription.find(c.message), std::string::npos)
+            << written.error().localizedDescription;
         EXPECT_EQ(temp.entries(), std::vector<std::string>{"taken"}) << c.target;
         EXPECT_TRUE(temp.entries("taken").empty());
     }
@@ -121,25 +121,37 @@ TEST_F(FileManagerTest, StaleStagedFilesAreRemovedBeforeTheNextSave) {
     std::filesystem::create_directory(temp.path(".old.toonbooth-Dir123"));
     std::filesystem::last_write_time(temp.path(".old.toonbooth-Dir123"), now - std::chrono::hours(1));
 
-    ASSERT_FALSE(files.writeFileAtomically(temp.path("work.jpg"), bytesOf("new")));
+    ASSERT_TRUE(files.writeFileAtomically(temp.path("work.jpg"), bytesOf("new")));
     for (const auto& entry : entries)
         EXPECT_EQ(std::filesystem::exists(temp.path(entry.name)), !entry.removed) << entry.name;
     EXPECT_TRUE(std::filesystem::is_directory(temp.path(".old.toonbooth-Dir123")));
 }
 TEST_F(FileManagerTest, ReadFileHonoursItsLimit) {
     temp.write("ten", "0123456789");
-    EXPECT_EQ(files.readFile(temp.path("ten"), 10), bytesOf("0123456789"));
-    EXPECT_FALSE(files.readFile(temp.path("ten"), 9));
-    EXPECT_FALSE(files.readFile(temp.path("absent"), 100));
-    EXPECT_FALSE(files.readFile(temp.path(), 100)); // a folder
+    auto whole = files.readFile(temp.path("ten"), 10);
+    ASSERT_TRUE(whole) << whole.error().localizedDescription;
+    EXPECT_EQ(*whole, bytesOf("0123456789"));
     ASSERT_EQ(::mkfifo(temp.path("pipe").c_str(), 0600), 0);
-    EXPECT_FALSE(files.readFile(temp.path("pipe"), 100)) << "returns at once, without a writer";
+    struct Refusal {
+        std::string path;
+        size_t limit;
+        int code;
+    };
+    const Refusal refusals[] = {{temp.path("ten"), 9, EFBIG},
+                                {temp.path("absent"), 100, ENOENT},
+                                {temp.path(), 100, EISDIR},
+                                {temp.path("pipe"), 100, EINVAL}}; // returns at once, without a writer
+    for (const auto& refusal : refusals) {
+        auto read = files.readFile(refusal.path, refusal.limit);
+        ASSERT_FALSE(read) << refusal.path;
+        EXPECT_EQ(read.error().code, refusal.code) << read.error().localizedDescription;
+    }
 }
 
 TEST_F(FileManagerTest, ReadersRefuseAFifoInsteadOfWaitingForAWriter) {
     const Fifo fifo(temp.path("settings.json"));
     ASSERT_TRUE(fifo.made());
-    std::optional<std::vector<uint8_t>> read{std::vector<uint8_t>{}};
+    Result<std::vector<uint8_t>> read = std::vector<uint8_t>{};
     Result<RegularFile> opened = NSError{};
     EXPECT_TRUE(fifo.endsWithoutAWriter([&] {
         read = files.readFile(fifo.path(), 100);

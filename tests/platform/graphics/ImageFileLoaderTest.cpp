@@ -3,6 +3,7 @@
 #include "Bitmaps.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/graphics/ImageCodec.h"
+#include "platform/graphics/PngTextCodec.h"
 #include "tests/support/TestData.h"
 
 #include <fcntl.h>
@@ -177,18 +178,28 @@ TEST_F(ImageFileLoaderTest, ThumbnailsOfOthersAreNoVerdict) {
     const std::string path = (folder_ / "truncated.jpg").string();
     write(path, std::span(jpeg).first(jpeg.size() / 2));
     const auto source = *ThumbnailCache::sourceOf(path);
-    const std::string size = std::to_string(fs::file_size(path));
-    // What another program may leave: a picture of the part that arrived, with or without facts.
+    const std::string uri = source.uri, mtime = std::to_string(source.mtime),
+                      size = std::to_string(source.size);
+    // What another program may leave: a picture of the part that arrived, with or without facts;
+    // ours of a version that was longer.
     const PngText others[] = {
-        {},
-        {{"Thumb::Size", size}, {"Thumb::Image::Width", "1800"}, {"Thumb::Image::Height", "1200"}},
-        {{"Thumb::Size", "12"},
+        {{"Thumb::URI", uri}, {"Thumb::MTime", mtime}},
+        {{"Thumb::URI", uri},
+         {"Thumb::MTime", mtime},
+         {"Thumb::Size", size},
+         {"Thumb::Image::Width", "1800"},
+         {"Thumb::Image::Height", "1200"}},
+        {{"Thumb::URI", uri},
+         {"Thumb::MTime", mtime},
+         {"Thumb::Size", std::to_string(jpeg.size())},
          {"Thumb::Image::Width", "1800"},
          {"Thumb::Image::Height", "1200"},
          {"X-Toonbooth::Orientation", "1"}},
     };
+    const std::string thumbnail = desktop().pathFor(source, SizeClass::XLarge);
+    fs::create_directories(fs::path(thumbnail).parent_path());
     for (const PngText& attributes : others) {
-        ASSERT_TRUE(desktop().store(source, SizeClass::XLarge, *bitmaps::numbered(300, 200), attributes));
+        write(thumbnail, *encodePngWithText(*bitmaps::numbered(300, 200), attributes));
         ImageFileCache fresh;
         EXPECT_FALSE(loader(fresh).image(path)) << attributes.size();
     }

@@ -62,11 +62,12 @@ TEST(ThumbnailCacheNames, AreTheMd5OfTheUri) {
               "/c/thumbnails/x-large/c6ee772d9e49320e97ec29a7eb5b1697.png");
 }
 
-TEST_F(ThumbnailCacheTest, SourceIsTheEscapedUriAndTheModificationTime) {
+TEST_F(ThumbnailCacheTest, SourceIsTheEscapedUriTheModificationTimeAndTheLength) {
     const timespec times[2] = {{1700000000, 0}, {1700000000, 999999999}};
     ASSERT_EQ(::utimensat(AT_FDCWD, photo().c_str(), times, 0), 0);
     EXPECT_EQ(source().uri, "file://" + folder_.string() + "/my%20photo.jpg");
     EXPECT_EQ(source().mtime, 1700000000);
+    EXPECT_EQ(source().size, std::string("the photo's bytes").size());
     EXPECT_FALSE(ThumbnailCache::sourceOf((folder_ / "gone.jpg").string()));
 }
 
@@ -84,6 +85,7 @@ TEST_F(ThumbnailCacheTest, StoredThumbnailsArePrivateTaggedAndFitTheirClass) {
     EXPECT_EQ(header->height, 96u);
     EXPECT_EQ(header->text.at("Thumb::URI"), source().uri);
     EXPECT_EQ(header->text.at("Thumb::MTime"), std::to_string(source().mtime));
+    EXPECT_EQ(header->text.at("Thumb::Size"), std::to_string(source().size));
     EXPECT_EQ(fs::directory_iterator(fs::path(path).parent_path())->path(), path) << "no temporary left";
 
     const CGImageRef found = cache().find(source(), SizeClass::Normal);
@@ -124,19 +126,23 @@ TEST_F(ThumbnailCacheTest, OpaquePicturesWithAnAlphaChannelAreStoredWithoutIt) {
                   (bitmaps::Rgb{rgba[4 * i], rgba[4 * i + 1], rgba[4 * i + 2]}));
 }
 
-// What is read from the cache is checked before it is used.
+// What is read from the cache is checked before it is used. The file's length is optional.
 TEST_F(ThumbnailCacheTest, UntrustworthyThumbnailsAreNotFound) {
-    const auto png = [](size_t side, std::string uri, std::string mtime) {
+    const auto png = [](size_t side, std::string uri, std::string mtime, std::string length = "") {
         PngText text;
         if (!uri.empty()) text["Thumb::URI"] = uri;
         if (!mtime.empty()) text["Thumb::MTime"] = mtime;
+        if (!length.empty()) text["Thumb::Size"] = length;
         return *encodePngWithText(*bitmaps::numbered(side, side), text);
     };
-    const std::string uri = source().uri, mtime = std::to_string(source().mtime);
+    const std::string uri = source().uri, mtime = std::to_string(source().mtime),
+                      length = std::to_string(source().size);
     auto truncated = png(100, uri, mtime);
     truncated.resize(truncated.size() - 200);
     const std::pair<const char*, std::vector<uint8_t>> cases[] = {
         {"stale", png(100, uri, std::to_string(source().mtime - 1))},
+        {"another length, same second", png(100, uri, mtime, std::to_string(source().size + 1))},
+        {"length not a number", png(100, uri, mtime, "many")},
         {"another file", png(100, uri + "x", mtime)},
         {"no URI", png(100, "", mtime)},
         {"no time", png(100, uri, "")},
@@ -146,8 +152,10 @@ TEST_F(ThumbnailCacheTest, UntrustworthyThumbnailsAreNotFound) {
         {"empty", {}},
     };
     const std::string path = cache().pathFor(source(), SizeClass::Normal);
-    writeRaw(path, png(100, uri, mtime));
-    ASSERT_TRUE(cache().find(source(), SizeClass::Normal)) << "the sound one is found";
+    for (const auto& sound : {png(100, uri, mtime), png(100, uri, mtime, length)}) {
+        writeRaw(path, sound);
+        ASSERT_TRUE(cache().find(source(), SizeClass::Normal)) << "the sound ones are found";
+    }
     for (const auto& [name, bytes] : cases) {
         writeRaw(path, bytes);
         EXPECT_EQ(cache().find(source(), SizeClass::Normal), nullptr) << name;

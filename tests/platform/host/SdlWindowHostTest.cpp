@@ -54,8 +54,9 @@ TEST_F(WithoutADisplay, TheWindowIsRefusedWithAReason) {
         SCOPED_TRACE(display.value_or("unset"));
         environment.set("DISPLAY", display);
         auto created = SdlWindowHost::create(1.0);
-        EXPECT_FALSE(created.host);
-        EXPECT_NE(created.error.find("no display"), std::string::npos) << created.error;
+        ASSERT_FALSE(created);
+        const std::string& message = created.error().localizedDescription;
+        EXPECT_NE(message.find("no display"), std::string::npos) << message;
     }
 }
 
@@ -67,7 +68,7 @@ TEST_F(WithoutADisplay, ADriverWithoutAScreenRunsWhenAskedFor) {
         SCOPED_TRACE(request);
         environment.set("SDL_VIDEODRIVER", request);
         auto created = SdlWindowHost::create(1.0);
-        EXPECT_TRUE(created.host) << created.error;
+        EXPECT_TRUE(created) << created.error().localizedDescription;
     }
 }
 

@@ -32,7 +32,7 @@ TEST_F(PHPhotoLibraryTest, RequestAsksOnlyWhenUndecidedAndRemembers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kept) * 10 + c.answer);
-        ASSERT_EQ(PrivacyStore::forCurrentUser().setStatus(PrivacyService::Photos, c.kept), std::nullopt);
+        ASSERT_TRUE(PrivacyStore::forCurrentUser().setStatus(PrivacyService::Photos, c.kept));
         EXPECT_EQ(static_cast<int>(PHPhotoLibrary::authorizationStatus()), static_cast<int>(c.kept));
         prompt().answerAutomatically(c.answer);
         EXPECT_EQ(request(), c.reported);

@@ -60,10 +60,10 @@ TEST_F(PhotoAlbumWriterTest, WritesTheDisplayedPictureAsJpeg) {
     for (Case c : {Case{UIImageOrientation::Up, 6, 4}, Case{UIImageOrientation::Right, 4, 6}}) {
         SCOPED_TRACE(static_cast<int>(c.orientation));
         PhotoAlbumWriter writer((root_ / std::to_string(static_cast<int>(c.orientation))).string());
-        std::string path;
-        ASSERT_EQ(writer.save(grayImage(6, 4, c.orientation), &path), std::nullopt);
-        EXPECT_EQ(fs::path(path).filename(), "Toonbooth_20240102_030405.jpg");
-        auto decoded = ImageCodec::decodeFile(path);
+        auto path = writer.save(grayImage(6, 4, c.orientation));
+        ASSERT_TRUE(path) << path.error().localizedDescription;
+        EXPECT_EQ(fs::path(*path).filename(), "Toonbooth_20240102_030405.jpg");
+        auto decoded = ImageCodec::decodeFile(*path);
         ASSERT_TRUE(decoded);
         EXPECT_EQ(decoded->image->width(), c.width);
         EXPECT_EQ(decoded->image->height(), c.height);
@@ -73,7 +73,7 @@ TEST_F(PhotoAlbumWriterTest, WritesTheDisplayedPictureAsJpeg) {
 TEST_F(PhotoAlbumWriterTest, NeverReplacesAnEarlierPicture) {
     PhotoAlbumWriter writer((root_ / "Pictures" / "Toonbooth").string());
     for (int i = 0; i < 3; ++i)
-        ASSERT_EQ(writer.save(grayImage(2, 2, UIImageOrientation::Up)), std::nullopt);
+        ASSERT_TRUE(writer.save(grayImage(2, 2, UIImageOrientation::Up)));
     // Only finished files: no temporary left behind.
     EXPECT_EQ(namesIn(writer.folder()),
               (std::vector<std::string>{"Toonbooth_20240102_030405.jpg", "Toonbooth_20240102_030405_001.jpg",
@@ -82,7 +82,7 @@ TEST_F(PhotoAlbumWriterTest, NeverReplacesAnEarlierPicture) {
 
 TEST_F(PhotoAlbumWriterTest, MakesTheAlbumWithItsParents) {
     PhotoAlbumWriter writer((root_ / "no" / "such" / "Toonbooth").string());
-    EXPECT_EQ(writer.save(grayImage(2, 2, UIImageOrientation::Up)), std::nullopt);
+    EXPECT_TRUE(writer.save(grayImage(2, 2, UIImageOrientation::Up)));
     EXPECT_EQ(namesIn(writer.folder()).size(), 1u);
 }
 
@@ -99,9 +99,9 @@ TEST_F(PhotoAlbumWriterTest, FailuresAreReportedAndWriteNothing) {
           Case{"empty image", root_ / "a", UIImage::make()}, Case{"no image", root_ / "b", nullptr}}) {
         SCOPED_TRACE(c.what);
         PhotoAlbumWriter writer(c.folder.string());
-        auto error = writer.save(c.image);
-        ASSERT_TRUE(error);
-        EXPECT_FALSE(error->localizedDescription.empty());
+        auto saved = writer.save(c.image);
+        ASSERT_FALSE(saved);
+        EXPECT_FALSE(saved.error().localizedDescription.empty());
         EXPECT_TRUE(!fs::exists(c.folder) || fs::is_empty(c.folder));
     }
 }

@@ -99,6 +99,14 @@ protected:
         return bytes ? readPngTextHeader(*bytes) : std::nullopt;
     }
 
+    // New content for the photo, its modification time still in the second it had.
+    void rewriteWithinTheSecond(const std::string& content) const {
+        const int64_t second = source().mtime;
+        temp.write("Pictures/turned photo.jpg", content);
+        const timespec times[2] = {{second, 0}, {second, 500'000'000}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, photo().c_str(), times, 0), 0);
+    }
+
     TempFolder temp;
 };
 
@@ -129,19 +137,38 @@ TEST_F(ThumbnailRequestTest, ASizedRequestWritesTheThumbnailOfTheSmallestClassTh
     EXPECT_EQ(small->height, 85u);
 }
 
-// The photo is replaced by junk with the same time stamp: only the thumbnail can answer.
+// The photo is replaced by junk of its length with the same time stamp: only the thumbnail can
+// answer.
 TEST_F(ThumbnailRequestTest, AValidThumbnailAnswersWithoutDecodingThePhoto) {
     const auto before = source();
     ASSERT_TRUE(ThumbnailCache::forCurrentUser().store(before, SizeClass::XLarge, *solidRed(450, 300)));
-    temp.write("Pictures/turned photo.jpg", "no longer a picture");
-    const timespec times[2] = {{before.mtime, 0}, {before.mtime, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, photo().c_str(), times, 0), 0);
+    rewriteWithinTheSecond(std::string(before.size, 'x'));
 
     const auto fitted = request(photo(), {300, 300});
     ASSERT_TRUE(fitted);
     EXPECT_EQ(fitted->size(), (CGSize{300, 200}));
     EXPECT_EQ(centreOf(fitted), (std::array<int, 3>{255, 0, 0}));
     EXPECT_FALSE(request(photo(), PHImageManagerMaximumSize)) << "the full size is always decoded";
+}
+
+// Written again within the second of its thumbnail, with another length: another version.
+TEST_F(ThumbnailRequestTest, APhotoRewrittenWithinItsSecondGetsAFreshThumbnail) {
+    ASSERT_EQ(request(photo(), {300, 300})->size(), (CGSize{300, 200}));
+    const auto before = source();
+    const auto portrait =
+        *FileManager::defaultManager().readFile(test_data::path("exif-orientation/Portrait_1.jpg"), 8u << 20);
+    ASSERT_NE(portrait.size(), before.size);
+    rewriteWithinTheSecond(std::string(portrait.begin(), portrait.end()));
+    ASSERT_EQ(source().mtime, before.mtime);
+
+    const auto fitted = request(photo(), {300, 300});
+    ASSERT_TRUE(fitted);
+    EXPECT_EQ(fitted->size(), (CGSize{200, 300})) << "the portrait now there";
+    const auto header = thumbnailHeader(SizeClass::XLarge);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->text.at("Thumb::Size"), std::to_string(portrait.size()));
+    EXPECT_EQ(header->width, 300u);
+    EXPECT_EQ(header->height, 450u);
 }
 
 TEST_F(ThumbnailRequestTest, StaleOrDamagedThumbnailsAreReplaced) {

@@ -65,7 +65,7 @@ TEST_F(UIImageWriteToSavedPhotosAlbumTest, SavesOnlyWithPhotoAccess) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kept));
         fs::remove_all(album_);
-        ASSERT_EQ(PrivacyStore::forCurrentUser().setStatus(PrivacyService::Photos, c.kept), std::nullopt);
+        ASSERT_TRUE(PrivacyStore::forCurrentUser().setStatus(PrivacyService::Photos, c.kept));
         prompt().answerAutomatically(c.promptAnswer);
         Completion seen;
         int context = 7;
@@ -82,8 +82,7 @@ TEST_F(UIImageWriteToSavedPhotosAlbumTest, SavesOnlyWithPhotoAccess) {
 }
 
 TEST_F(UIImageWriteToSavedPhotosAlbumTest, CompletionSkipsATargetThatIsGone) {
-    ASSERT_EQ(PrivacyStore::forCurrentUser().setStatus(PrivacyService::Photos, Status::Authorized),
-              std::nullopt);
+    ASSERT_TRUE(PrivacyStore::forCurrentUser().setStatus(PrivacyService::Photos, Status::Authorized));
     Completion seen;
     auto target = std::make_shared<NSObject>();
     UIImageWriteToSavedPhotosAlbum(smallImage(), target, recorder(seen), nullptr);
@@ -94,8 +93,7 @@ TEST_F(UIImageWriteToSavedPhotosAlbumTest, CompletionSkipsATargetThatIsGone) {
 }
 
 TEST_F(UIImageWriteToSavedPhotosAlbumTest, WithoutCompletionStillSaves) {
-    ASSERT_EQ(PrivacyStore::forCurrentUser().setStatus(PrivacyService::Photos, Status::Authorized),
-              std::nullopt);
+    ASSERT_TRUE(PrivacyStore::forCurrentUser().setStatus(PrivacyService::Photos, Status::Authorized));
     UIImageWriteToSavedPhotosAlbum(smallImage(), nullptr, nullptr, nullptr);
     ASSERT_TRUE(DispatchMainLoop::runUntilIdle());
     EXPECT_EQ(savedFiles(), 1u);

@@ -31,20 +31,20 @@ protected:
 TEST_F(PrivacyStoreTest, AnswersSurviveANewStore) {
     PrivacyStore store(path);
     EXPECT_EQ(store.status(PrivacyService::Camera), PrivacyAuthorizationStatus::NotDetermined);
-    ASSERT_FALSE(store.setStatus(PrivacyService::Camera, PrivacyAuthorizationStatus::Authorized));
-    ASSERT_FALSE(store.setStatus(PrivacyService::Photos, PrivacyAuthorizationStatus::Denied));
+    ASSERT_TRUE(store.setStatus(PrivacyService::Camera, PrivacyAuthorizationStatus::Authorized));
+    ASSERT_TRUE(store.setStatus(PrivacyService::Photos, PrivacyAuthorizationStatus::Denied));
 
     PrivacyStore reopened(path);
     EXPECT_EQ(reopened.status(PrivacyService::Camera), PrivacyAuthorizationStatus::Authorized);
     EXPECT_EQ(reopened.status(PrivacyService::Photos), PrivacyAuthorizationStatus::Denied);
-    ASSERT_FALSE(reopened.setStatus(PrivacyService::Camera, PrivacyAuthorizationStatus::Restricted));
+    ASSERT_TRUE(reopened.setStatus(PrivacyService::Camera, PrivacyAuthorizationStatus::Restricted));
     EXPECT_EQ(store.status(PrivacyService::Camera), PrivacyAuthorizationStatus::Restricted);
     EXPECT_EQ(store.status(PrivacyService::Photos), PrivacyAuthorizationStatus::Denied);
 }
 
 TEST_F(PrivacyStoreTest, LeavesOnlyTheFileBehind) {
     PrivacyStore store(path);
-    ASSERT_FALSE(store.setStatus(PrivacyService::Photos, PrivacyAuthorizationStatus::Authorized));
+    ASSERT_TRUE(store.setStatus(PrivacyService::Photos, PrivacyAuthorizationStatus::Authorized));
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path()))
         names.push_back(entry.path().filename().string());
@@ -60,7 +60,7 @@ TEST_F(PrivacyStoreTest, BadFilesReadAsNotDeterminedAndAreReplaced) {
         writeRaw(text);
         PrivacyStore store(path);
         EXPECT_EQ(store.status(PrivacyService::Camera), PrivacyAuthorizationStatus::NotDetermined) << text;
-        ASSERT_FALSE(store.setStatus(PrivacyService::Camera, PrivacyAuthorizationStatus::Denied)) << text;
+        ASSERT_TRUE(store.setStatus(PrivacyService::Camera, PrivacyAuthorizationStatus::Denied)) << text;
         EXPECT_EQ(store.status(PrivacyService::Camera), PrivacyAuthorizationStatus::Denied) << text;
     }
 }
@@ -76,7 +76,7 @@ TEST_F(PrivacyStoreTest, NestedFilesReadAsNotDeterminedAndAreKeptAside) {
         writeRaw(text);
         PrivacyStore store(path);
         EXPECT_EQ(store.status(PrivacyService::Camera), PrivacyAuthorizationStatus::NotDetermined);
-        ASSERT_FALSE(store.setStatus(PrivacyService::Photos, PrivacyAuthorizationStatus::Authorized));
+        ASSERT_TRUE(store.setStatus(PrivacyService::Photos, PrivacyAuthorizationStatus::Authorized));
         EXPECT_EQ(store.status(PrivacyService::Photos), PrivacyAuthorizationStatus::Authorized);
         EXPECT_LT(fs::file_size(path), 64u);
         std::ifstream aside(path + ".damaged");
@@ -88,7 +88,7 @@ TEST_F(PrivacyStoreTest, ReportsAFolderThatCannotBeMade) {
     fs::create_directories(folder);
     std::ofstream(folder / "toonbooth") << "a file where the folder should be";
     PrivacyStore store(path);
-    EXPECT_TRUE(store.setStatus(PrivacyService::Camera, PrivacyAuthorizationStatus::Authorized));
+    EXPECT_FALSE(store.setStatus(PrivacyService::Camera, PrivacyAuthorizationStatus::Authorized));
     EXPECT_EQ(store.status(PrivacyService::Camera), PrivacyAuthorizationStatus::NotDetermined);
 }
 

@@ -1,5 +1,6 @@
 #include "HostTestScreen.h"
 
+#include "platform/foundation/SharedFromThis.h"
 #include "platform/hud/ProgressHUD.h"
 #include "platform/system/SystemPrompt.h"
 #include "platform/ui/app/UIApplication.h"
@@ -35,7 +36,7 @@ const ScreenRegistration<HostTestScreen> registration{"HostTestScreen",
 void HostTestScreen::viewDidLoad() {
     UIViewController::viewDidLoad();
     auto canvas = viewCanvas.lock();
-    auto self = std::static_pointer_cast<HostTestScreen>(shared_from_this());
+    auto self = sharedFrom(this);
     std::weak_ptr<HostTestScreen> weak = self;
 
     auto pan = std::make_shared<UIPanGestureRecognizer>();
@@ -130,7 +131,7 @@ void HostTestScreen::btnAlert(Id) {
     auto alert = UIAlertController::alertControllerWithTitle(
         "Can not access Camera!", "Goto settings and give permission to access Camera.",
         UIAlertControllerStyle::Alert);
-    std::weak_ptr<HostTestScreen> weak = std::static_pointer_cast<HostTestScreen>(shared_from_this());
+    std::weak_ptr<HostTestScreen> weak = sharedFrom(this);
     alert->addAction(UIAlertAction::actionWithTitle("Cancel", UIAlertActionStyle::Default, [weak](auto) {
         if (auto screen = weak.lock()) ++screen->alertCancels;
     }));
@@ -142,7 +143,7 @@ void HostTestScreen::btnAlert(Id) {
 }
 
 void HostTestScreen::btnCamera(Id) {
-    std::weak_ptr<HostTestScreen> weak = std::static_pointer_cast<HostTestScreen>(shared_from_this());
+    std::weak_ptr<HostTestScreen> weak = sharedFrom(this);
     SystemPrompt::requestAuthorization(PrivacyService::Camera, [weak](PrivacyAuthorizationStatus status) {
         if (auto screen = weak.lock()) screen->cameraAnswers.push_back(status);
     });

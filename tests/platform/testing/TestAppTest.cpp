@@ -274,6 +274,11 @@ TEST_F(TestAppTest, ScreenshotShowsTheScreen) {
     EXPECT_GT(pixel[0], 200); // blue
     EXPECT_LT(pixel[2], 80);  // red
     cairo_surface_destroy(image);
+
+    auto refused = app->screenshotPNG(app->homePath() + "/missing/screen.png");
+    ASSERT_FALSE(refused) << "a folder that is not there";
+    EXPECT_NE(refused.error().localizedDescription.find("“screen.png”"), std::string::npos)
+        << refused.error().localizedDescription;
 }
 
 std::shared_ptr<UIGestureRecognizer> pinchOn(const std::shared_ptr<UIView>& view) {

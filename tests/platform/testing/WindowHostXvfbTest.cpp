@@ -56,14 +56,14 @@ protected:
         FontRegistry::useOnlyRegisteredFonts();
 
         auto created = SdlWindowHost::create(1.0);
-        ASSERT_TRUE(created.host) << created.error;
-        host = std::move(created.host);
+        ASSERT_TRUE(created) << created.error().localizedDescription;
+        host = std::move(created).value();
         // As UIApplicationMain does, with the folders of a temporary home.
         UIApplication::setSharedApplication(application);
         host->screen().show(application);
         HostServices::install(*application);
-        auto error = UIApplicationLauncher::launch(application, "HostTestAppDelegate");
-        ASSERT_FALSE(error) << *error;
+        auto launched = UIApplicationLauncher::launch(application, "HostTestAppDelegate");
+        ASSERT_TRUE(launched) << launched.error().localizedDescription;
         host->setInputHandler([this](const HostInputEvent& event) { router.deliver(event); });
         pump(std::chrono::milliseconds(500));
     }

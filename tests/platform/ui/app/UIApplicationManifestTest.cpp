@@ -13,20 +13,22 @@ TEST(UIApplicationManifest, ReadsScenesFontsUsageSentencesTheIconAndLinks) {
         "links": {"appStore": "https://example.com/app", "count": 3}
     })",
                                                "Info.json");
-    ASSERT_TRUE(result.manifest) << result.error;
-    auto scene = result.manifest->sceneConfiguration("Default Configuration");
+    ASSERT_TRUE(result) << result.error().localizedDescription;
+    auto scene = result->sceneConfiguration("Default Configuration");
     ASSERT_TRUE(scene);
     EXPECT_EQ(scene->delegateClass, "SceneDelegate");
     EXPECT_EQ(scene->storyboard, "Main");
-    EXPECT_FALSE(result.manifest->sceneConfiguration("Other"));
-    EXPECT_EQ(result.manifest->fonts(), std::vector<std::string>{"ProductSans-Bold.otf"});
-    EXPECT_EQ(result.manifest->usageDescription("camera"), "To take photos.");
-    EXPECT_FALSE(result.manifest->usageDescription("photos"));
-    EXPECT_EQ(result.manifest->link("appStore"), "https://example.com/app");
-    EXPECT_FALSE(result.manifest->link("count"));
-    EXPECT_FALSE(result.manifest->link("developerPage"));
-    EXPECT_EQ(result.manifest->icon(), "AppIcon");
-    EXPECT_FALSE(UIApplicationManifest::parse("{}", "Info.json").manifest->icon());
+    EXPECT_FALSE(result->sceneConfiguration("Other"));
+    EXPECT_EQ(result->fonts(), std::vector<std::string>{"ProductSans-Bold.otf"});
+    EXPECT_EQ(result->usageDescription("camera"), "To take photos.");
+    EXPECT_FALSE(result->usageDescription("photos"));
+    EXPECT_EQ(result->link("appStore"), "https://example.com/app");
+    EXPECT_FALSE(result->link("count"));
+    EXPECT_FALSE(result->link("developerPage"));
+    EXPECT_EQ(result->icon(), "AppIcon");
+    auto empty = UIApplicationManifest::parse("{}", "Info.json");
+    ASSERT_TRUE(empty) << empty.error().localizedDescription;
+    EXPECT_FALSE(empty->icon());
 }
 
 // Documents that once took the application down at launch.
@@ -41,8 +43,8 @@ TEST(UIApplicationManifest, RefusesHostileDocumentsWithTheirPlace) {
     };
     for (const auto& c : cases) {
         auto result = UIApplicationManifest::parse(c.text, "Info.json");
-        EXPECT_FALSE(result.manifest);
-        EXPECT_EQ(result.error, c.error);
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.error().localizedDescription, c.error);
     }
 }
 
@@ -63,9 +65,10 @@ TEST(UIApplicationManifest, NamesTheFileAndTheFaultOfBadInput) {
     };
     for (const auto& c : cases) {
         auto result = UIApplicationManifest::parse(c.text, "bundle/Info.json");
-        EXPECT_FALSE(result.manifest) << c.text;
-        EXPECT_NE(result.error.find("bundle/Info.json"), std::string::npos) << result.error;
-        EXPECT_NE(result.error.find(c.mentions), std::string::npos) << result.error;
+        ASSERT_FALSE(result) << c.text;
+        const std::string& message = result.error().localizedDescription;
+        EXPECT_NE(message.find("bundle/Info.json"), std::string::npos) << message;
+        EXPECT_NE(message.find(c.mentions), std::string::npos) << message;
     }
 }
 

@@ -252,22 +252,20 @@ TEST_P(ButtonPressedLook, ShowsWhileHeldAndGoesOnRelease) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ButtonPressedLook,
-    ::testing::Values(
-        PressedLookCase{"FaceDarkens", UIButtonType::System, dressAsFace, {30, 30, 15, 15}, Shade::Darker},
-        PressedLookCase{
-            "FaceDarkensOverItsSubviews", UIButtonType::System, dressAsFace, {12, 12, 10, 10}, Shade::Darker},
-        PressedLookCase{
-            "CustomImageDarkens", UIButtonType::Custom, dressWithImage, {21, 21, 18, 18}, Shade::Darker},
-        PressedLookCase{
-            "AroundTheImageStaysAsItIs", UIButtonType::Custom, dressWithImage, {10, 10, 9, 40}, Shade::Same},
-        PressedLookCase{
-            "SystemImageDims", UIButtonType::System, dressWithImage, {21, 21, 18, 18}, Shade::Lighter},
-        PressedLookCase{"TitleDims", UIButtonType::System, dressWithTitle, {10, 10, 40, 40}, Shade::Lighter},
-        PressedLookCase{"OwnHighlightedImageShowsAsSet",
-                        UIButtonType::Custom,
-                        dressWithImageForBothStates,
-                        {21, 21, 18, 18},
-                        Shade::Same}),
+    ::testing::Values(PressedLookCase{"FaceDarkens", UIButtonType::System, dressAsFace,
+                                      CGRectMake(30, 30, 15, 15), Shade::Darker},
+                      PressedLookCase{"FaceDarkensOverItsSubviews", UIButtonType::System, dressAsFace,
+                                      CGRectMake(12, 12, 10, 10), Shade::Darker},
+                      PressedLookCase{"CustomImageDarkens", UIButtonType::Custom, dressWithImage,
+                                      CGRectMake(21, 21, 18, 18), Shade::Darker},
+                      PressedLookCase{"AroundTheImageStaysAsItIs", UIButtonType::Custom, dressWithImage,
+                                      CGRectMake(10, 10, 9, 40), Shade::Same},
+                      PressedLookCase{"SystemImageDims", UIButtonType::System, dressWithImage,
+                                      CGRectMake(21, 21, 18, 18), Shade::Lighter},
+                      PressedLookCase{"TitleDims", UIButtonType::System, dressWithTitle,
+                                      CGRectMake(10, 10, 40, 40), Shade::Lighter},
+                      PressedLookCase{"OwnHighlightedImageShowsAsSet", UIButtonType::Custom,
+                                      dressWithImageForBothStates, CGRectMake(21, 21, 18, 18), Shade::Same}),
     [](const auto& info) { return info.param.name; });
 
 struct SliderRangeCase {

@@ -1,4 +1,5 @@
 // Gesture recognizers fed through the input dispatcher, as the hosts feed them.
+#include "platform/foundation/SharedFromThis.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/events/UIEventDispatcher.h"
 #include "platform/ui/events/UIPanGestureRecognizer.h"
@@ -24,7 +25,7 @@ public:
 
     void install(bool simultaneous) {
         simultaneous_ = simultaneous;
-        auto self = std::static_pointer_cast<HandledView>(shared_from_this());
+        auto self = sharedFrom(this);
         pinch->addTarget(self, &HandledView::handlePinch, "handlePinch:");
         rotation->addTarget(self, &HandledView::handleRotate, "handleRotate:");
         pan->addTarget(self, &HandledView::handlePan, "handlePan:");

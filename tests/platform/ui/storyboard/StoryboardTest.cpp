@@ -185,10 +185,11 @@ class StoryboardLoadErrorTest : public ::testing::TestWithParam<LoadErrorCase> {
 TEST_P(StoryboardLoadErrorTest, FailsWithOneMessageNamingFileAndPlace) {
     const LoadErrorCase& row = GetParam();
     auto loaded = StoryboardLoader::loadText(row.json, "broken.json");
-    EXPECT_FALSE(loaded.document);
-    EXPECT_EQ(loaded.error.rfind("broken.json", 0), 0u) << loaded.error;
-    EXPECT_NE(loaded.error.find(row.expected), std::string::npos) << loaded.error;
-    EXPECT_EQ(loaded.error.find('\n'), std::string::npos) << loaded.error;
+    ASSERT_FALSE(loaded);
+    const std::string& message = loaded.error().localizedDescription;
+    EXPECT_EQ(message.rfind("broken.json", 0), 0u) << message;
+    EXPECT_NE(message.find(row.expected), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
 }
 
 INSTANTIATE_TEST_SUITE_P(Storyboard, StoryboardLoadErrorTest, ::testing::ValuesIn(kLoadErrors), CaseName());
@@ -204,8 +205,9 @@ TEST(StoryboardLoaderTest, StoryboardMissingFromTheBundleEndsTheProcess) {
 
 TEST(StoryboardLoaderTest, MissingFileIsAnError) {
     auto loaded = UIStoryboard::loadFile("/nonexistent/Main.storyboard.json");
-    EXPECT_FALSE(loaded.storyboard);
-    EXPECT_NE(loaded.error.find("Main.storyboard.json: cannot be read"), std::string::npos) << loaded.error;
+    ASSERT_FALSE(loaded);
+    const std::string& message = loaded.error().localizedDescription;
+    EXPECT_NE(message.find("Main.storyboard.json: cannot be read"), std::string::npos) << message;
 }
 
 // Documents that once took the application down: a number beyond a double's range, and views
@@ -230,8 +232,8 @@ TEST(StoryboardLoaderTest, HostileDocumentsAreRefusedWithTheirPlace) {
     };
     for (const auto& c : cases) {
         auto loaded = StoryboardLoader::loadText(c.json, "broken.json");
-        EXPECT_FALSE(loaded.document);
-        EXPECT_EQ(loaded.error, c.expected);
+        ASSERT_FALSE(loaded);
+        EXPECT_EQ(loaded.error().localizedDescription, c.expected);
     }
 }
 
@@ -239,16 +241,19 @@ TEST(StoryboardLoaderTest, AFifoInPlaceOfTheStoryboardIsReportedNotWaitedOn) {
     const Fifo fifo(std::filesystem::temp_directory_path() /
                     ("Main-" + std::to_string(::getpid()) + ".storyboard.json"));
     ASSERT_TRUE(fifo.made());
-    StoryboardLoadResult loaded;
+    Result<std::shared_ptr<const StoryboardDocument>> loaded = NSError{};
     EXPECT_TRUE(fifo.endsWithoutAWriter([&] { loaded = StoryboardLoader::loadFile(fifo.path()); }));
-    EXPECT_FALSE(loaded.document);
-    EXPECT_NE(loaded.error.find("not a regular file"), std::string::npos) << loaded.error;
+    ASSERT_FALSE(loaded);
+    const std::string& message = loaded.error().localizedDescription;
+    EXPECT_NE(message.find("not a regular file"), std::string::npos) << message;
 }
 
 TEST(StoryboardLoaderTest, MalformedJsonNamesLineAndColumn) {
     auto loaded =
         StoryboardLoader::loadText("{\n  \"scenes\": {\n    \"A\": {\"class\": }\n  }\n}", "x.json");
-    EXPECT_EQ(loaded.error.rfind("x.json:3:20: malformed JSON", 0), 0u) << loaded.error;
+    ASSERT_FALSE(loaded);
+    const std::string& message = loaded.error().localizedDescription;
+    EXPECT_EQ(message.rfind("x.json:3:20: malformed JSON", 0), 0u) << message;
 }
 
 } // namespace

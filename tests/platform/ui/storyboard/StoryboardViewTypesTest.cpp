@@ -19,8 +19,8 @@ protected:
 TEST_F(StoryboardViewTypesTest, BuildsAnApplicationViewClassWithItsOwnAndInheritedKeys) {
     auto loaded = UIStoryboard::loadFile(std::string(TOONBOOTH_SOURCE_DIR) +
                                          "/tests/platform/ui/fixtures/badges.storyboard.json");
-    ASSERT_TRUE(loaded.storyboard) << loaded.error;
-    auto view = loaded.storyboard->instantiateViewControllerWithIdentifier("Badges")->view();
+    ASSERT_TRUE(loaded) << loaded.error().localizedDescription;
+    auto view = (*loaded)->instantiateViewControllerWithIdentifier("Badges")->view();
     ASSERT_EQ(view->subviews().size(), 2u);
 
     auto badge = std::dynamic_pointer_cast<TestBadgeView>(view->subviews()[0]);
@@ -48,9 +48,9 @@ TEST_F(StoryboardViewTypesTest, AnOwnKeyReplacesTheBaseKeyOfItsName) {
         R"({"scenes": {"A": {"view": {"subviews": [{"type": "UIButton", "frame": [0, 0, 44, 44],
             "contentMode": "scaleAspectFit", "image": "no_such_image"}]}}}})",
         "button.json");
-    ASSERT_TRUE(loaded.storyboard) << loaded.error;
+    ASSERT_TRUE(loaded) << loaded.error().localizedDescription;
     auto button = std::dynamic_pointer_cast<UIButton>(
-        loaded.storyboard->instantiateViewControllerWithIdentifier("A")->view()->subviews().at(0));
+        (*loaded)->instantiateViewControllerWithIdentifier("A")->view()->subviews().at(0));
     ASSERT_TRUE(button);
     EXPECT_EQ(button->imageContentMode(), UIViewContentMode::ScaleAspectFit);
     EXPECT_EQ(button->contentMode(), UIViewContentMode::ScaleToFill);
@@ -138,8 +138,8 @@ protected:
 
 TEST_P(StoryboardPlacedErrorTest, NamesFileLineColumnAndPlace) {
     auto loaded = StoryboardLoader::loadText(GetParam().json, "broken.json");
-    EXPECT_FALSE(loaded.document);
-    EXPECT_EQ(loaded.error, GetParam().expected);
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error().localizedDescription, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Storyboard, StoryboardPlacedErrorTest, ::testing::ValuesIn(kPlacedErrors), CaseName());

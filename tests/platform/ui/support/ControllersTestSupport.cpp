@@ -1,5 +1,6 @@
 #include "tests/platform/ui/support/ControllersTestSupport.h"
 
+#include "platform/foundation/SharedFromThis.h"
 #include "platform/ui/storyboard/StoryboardRegistration.h"
 #include "platform/ui/views/UIScreen.h"
 
@@ -39,8 +40,8 @@ TestGridScreen::cellForItemAtIndexPath(const std::shared_ptr<UICollectionView>& 
     cell->lblTitle.lock()->setText(std::to_string(indexPath.item()));
     auto button = cell->btnAction.lock();
     button->setTag(indexPath.item());
-    button->addTarget(std::static_pointer_cast<TestGridScreen>(shared_from_this()),
-                      &TestGridScreen::cellButtonTapped, "cellButtonTapped:", UIControlEventTouchUpInside);
+    button->addTarget(sharedFrom(this), &TestGridScreen::cellButtonTapped,
+                      "cellButtonTapped:", UIControlEventTouchUpInside);
     return cell;
 }
 
@@ -50,8 +51,8 @@ std::string fixturePath() {
 
 std::shared_ptr<UIStoryboard> loadTestStoryboard() {
     auto loaded = UIStoryboard::loadFile(fixturePath());
-    EXPECT_TRUE(loaded.storyboard) << loaded.error;
-    return loaded.storyboard;
+    EXPECT_TRUE(loaded) << loaded.error().localizedDescription;
+    return loaded ? *loaded : nullptr;
 }
 
 void ControllerTest::SetUp() {
