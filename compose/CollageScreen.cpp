@@ -58,10 +58,6 @@ void CollageScreen::registerWithStoryboard() {
 
 CollageScreen::CollageScreen() : img(solidColorImage(UIColor::lightGrayColor(), CGSizeMake(1, 1))) {}
 
-std::shared_ptr<CollageScreen> CollageScreen::self() {
-    return sharedFrom(this);
-}
-
 void CollageScreen::viewDidLoad() {
     UIViewController::viewDidLoad();
     if (auto slider = sliderLayout.lock()) {
@@ -77,7 +73,7 @@ void CollageScreen::viewDidLoad() {
     }
     if (auto label = lblCornerRadius.lock()) label->setText("4");
     DispatchQueue::main()->async(
-        [screen = self()] { screen->buildCombinations(int(screen->arrOfSelectedImages.size())); });
+        [screen = sharedFrom(this)] { screen->buildCombinations(int(screen->arrOfSelectedImages.size())); });
 }
 
 // MARK: Actions
@@ -89,7 +85,7 @@ void CollageScreen::btnBack(Id) {
 
 void CollageScreen::btnSave(Id) {
     DispatchQueue::main()->asyncAfter(DispatchTime::now() + kSaveDelaySeconds,
-                                      [screen = self()] { screen->saveWorkImage(); });
+                                      [screen = sharedFrom(this)] { screen->saveWorkImage(); });
 }
 
 void CollageScreen::btnFramePressed(Id) {
@@ -224,7 +220,7 @@ void CollageScreen::selectBackground(int row) {
     }
     auto picker = std::make_shared<UIImagePickerController>();
     picker->setAllowsEditing(true);
-    picker->setDelegate(self());
+    picker->setDelegate(sharedFrom(this));
     picker->setSourceType(UIImagePickerControllerSourceType::PhotoLibrary);
     presentViewController(picker, true);
 }
@@ -244,7 +240,7 @@ void CollageScreen::imagePickerControllerDidCancel(const std::shared_ptr<UIImage
 // MARK: The layout engine
 
 void CollageScreen::buildCombinations(int count) {
-    DispatchQueue::global(DispatchQoS::Background)->async([screen = self(), count]() mutable {
+    DispatchQueue::global(DispatchQoS::Background)->async([screen = sharedFrom(this), count]() mutable {
         // Built here and handed over whole: the main queue never sees a list half filled.
         // The screen travels on to the main queue, so that it is never released here.
         std::vector<CollageSplit> splits = collageSplits(count);

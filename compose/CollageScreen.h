@@ -103,5 +103,4 @@ private:
     void selectBackground(int row);
     CollageSplit splitForRow(int row) const;
     bool isColumnRow(int row) const { return row < int(arrOfVerticalCombination.size()); }
-    std::shared_ptr<CollageScreen> self();
 };
