@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr CGFloat kTitleTop = 47;
 constexpr CGFloat kTitleHeight = 44;
 constexpr CGFloat kButtonWidth = 110;
 constexpr CGFloat kButtonHeight = 44;
@@ -65,7 +64,7 @@ void PhotoCropView::build() {
     addSubview(mask_);
 
     const CGSize size = bounds().size;
-    auto title = UILabel::make(CGRectMake(0, kTitleTop, size.width, kTitleHeight));
+    auto title = UILabel::make(CGRectMake(0, 0, size.width, kTitleHeight));
     title->setText("Move and Scale");
     title->setFont(UIFont::boldSystemFontOfSize(17));
     title->setTextColor(UIColor::whiteColor());

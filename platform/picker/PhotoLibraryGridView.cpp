@@ -15,7 +15,6 @@ namespace {
 constexpr const char* kCellIdentifier = "PhotoThumbnailCell";
 constexpr int kColumns = 3;
 constexpr CGFloat kSpacing = 2;
-constexpr CGFloat kStatusAreaHeight = 47;
 constexpr CGFloat kCancelWidth = 80;
 constexpr CGFloat kSideMargin = 8;
 
@@ -43,8 +42,7 @@ void PhotoLibraryGridView::buildBar() {
     rule->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
     bar->addSubview(rule);
 
-    const CGFloat barHeight = kBarHeight - kStatusAreaHeight;
-    auto title = UILabel::make(CGRectMake(0, kStatusAreaHeight, width, barHeight));
+    auto title = UILabel::make(CGRectMake(0, 0, width, kBarHeight));
     title->setText("Photos");
     title->setFont(UIFont::boldSystemFontOfSize(17));
     title->setTextAlignment(NSTextAlignment::Center);
@@ -52,7 +50,7 @@ void PhotoLibraryGridView::buildBar() {
     bar->addSubview(title);
 
     cancelButton_ = UIButton::make(
-        CGRectMake(width - kSideMargin - kCancelWidth, kStatusAreaHeight, kCancelWidth, barHeight),
+        CGRectMake(width - kSideMargin - kCancelWidth, 0, kCancelWidth, kBarHeight),
         UIButtonType::System);
     cancelButton_->setTitle("Cancel", UIControlStateNormal);
     cancelButton_->setTitleFont(UIFont::systemFontOfSize(17));

@@ -39,7 +39,7 @@ public:
     void didSelectItemAtIndexPath(const std::shared_ptr<UICollectionView>& collectionView,
                                   const NSIndexPath& indexPath) override;
 
-    static constexpr CGFloat kBarHeight = 91;
+    static constexpr CGFloat kBarHeight = 44;
 
 private:
     void buildBar();
