@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-// Far above any image-to-image model a phone carries (CartoonGAN itself is 41 MB).
+// Far above any image-to-image model of this kind (a full-size cartoon generator is about 41 MB).
 inline constexpr size_t kMaxModelBytes = 256u << 20;
 // toonbooth-model-check's exit status when it cannot read the model it was given.
 inline constexpr int kHelperCannotRead = 2;
