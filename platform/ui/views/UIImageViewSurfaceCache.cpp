@@ -2,6 +2,7 @@
 
 #include "platform/graphics/UprightReduction.h"
 #include "platform/ui/views/ImageSurfaceReduction.h"
+#include "platform/ui/views/UIViewDrawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -209,11 +210,6 @@ void UIImageViewSurfaceCache::insert(const CGImageRef& image, int kind, int widt
         drop(std::prev(entries_.end()));
 }
 
-cairo_surface_t* UIImageViewSurfaceCache::sourceSurface(const CGImageRef& image) {
-    std::lock_guard lock(mutex_);
-    return sourceSurfaceLocked(image);
-}
-
 cairo_surface_t* UIImageViewSurfaceCache::sourceSurfaceLocked(const CGImageRef& image) {
     if (!image || image->width() == 0 || image->height() == 0) return nullptr;
     const int w = int(image->width()), h = int(image->height());
@@ -240,11 +236,10 @@ void UIImageViewSurfaceCache::drawImage(cairo_t* cr, const UIImage& image, const
     std::lock_guard lock(mutex_);
     cairo_matrix_t ctm;
     cairo_get_matrix(cr, &ctm);
-    const double deviceW = std::abs(rect.size.width) * std::hypot(ctm.xx, ctm.yx);
-    const double deviceH = std::abs(rect.size.height) * std::hypot(ctm.xy, ctm.yy);
+    const CGSize device = UIViewDrawing::deviceSize(cr, rect.size);
     const CGSize shown = displayedPixels(image);
-    const int targetW = std::max(1, int(std::lround(deviceW))),
-              targetH = std::max(1, int(std::lround(deviceH)));
+    const int targetW = std::max(1, int(std::lround(device.width))),
+              targetH = std::max(1, int(std::lround(device.height)));
     if (targetW >= shown.width && targetH >= shown.height) {
         // Enlarging: bilinear from the stored pixels is as good as it gets.
         cairo_surface_t* source = sourceSurfaceLocked(cg);

@@ -36,9 +36,6 @@ public:
     // current matrix. The edges of rect follow cr's antialias setting.
     void drawImage(cairo_t* cr, const UIImage& image, const CGRect& rect);
 
-    // The stored pixels as an ARGB32 surface (a new reference), or null for an image
-    // without a bitmap.
-    cairo_surface_t* sourceSurface(const CGImageRef& image);
     size_t scaledSurfaceCount();
     // Bytes of every surface held.
     size_t cachedBytes();
@@ -57,6 +54,8 @@ private:
     cairo_surface_t* find(const CGImageRef& image, int kind, int width, int height);
     void insert(const CGImageRef& image, int kind, int width, int height, cairo_surface_t* surface);
     void drop(std::list<Entry>::iterator entry);
+    // The stored pixels as an ARGB32 surface (a new reference), or null for an image
+    // without a bitmap.
     cairo_surface_t* sourceSurfaceLocked(const CGImageRef& image);
     cairo_surface_t* levelSurface(const CGImageRef& image, int level);
 
