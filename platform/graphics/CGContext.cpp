@@ -120,8 +120,7 @@ void CGContext::paintSolid(const CGRect& rect, uint8_t* bgra, int op) {
 }
 
 void CGContext::drawImage(const CGRect& rect, const CGImage& image) {
-    const BitmapView source{const_cast<uint8_t*>(image.row(0)), image.width(), image.height(),
-                            image.bytesPerRow(), image.layout()};
+    const BitmapView source = bitmapViewOf(image);
     const CGAffineTransform m = CGAffineTransformConcat(
         unitToRect(rect, double(image.width()), double(image.height())), userToPixels());
     compositeOnto(source, m, {state_.quality, image.shouldInterpolate(), PIXMAN_OP_OVER});

@@ -51,3 +51,8 @@ OwnedBitmap OwnedBitmap::make(size_t width, size_t height, CGPixelLayout layout)
     bitmap.pixels = std::make_unique_for_overwrite<uint8_t[]>(bitmap.bytesPerRow * height);
     return bitmap;
 }
+
+BitmapView bitmapViewOf(const CGImage& image) {
+    return {const_cast<uint8_t*>(image.row(0)), image.width(), image.height(), image.bytesPerRow(),
+            image.layout()};
+}

@@ -19,6 +19,9 @@ struct BitmapView {
     uint8_t* row(size_t y) const { return data + y * bytesPerRow; }
 };
 
+// The pixels of an image, for code that only reads them.
+BitmapView bitmapViewOf(const CGImage& image);
+
 // Pixels owned here, left uninitialised for the maker to fill; rows padded to 4 bytes.
 struct OwnedBitmap {
     std::unique_ptr<uint8_t[]> pixels;

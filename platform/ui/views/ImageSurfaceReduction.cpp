@@ -86,22 +86,16 @@ cairo_surface_t* adopt(OwnedBitmap bitmap) {
     return surface;
 }
 
-BitmapView viewOf(const CGImage& image) {
-    // The reducers only read their source.
-    return {const_cast<uint8_t*>(image.row(0)), image.width(), image.height(), image.bytesPerRow(),
-            image.layout()};
-}
-
 } // namespace
 
 cairo_surface_t* cairoSurfaceFromImage(const CGImage& image) {
     if (image.width() == 0 || image.height() == 0) return nullptr;
-    return surfaceFrom(viewOf(image));
+    return surfaceFrom(bitmapViewOf(image));
 }
 
 cairo_surface_t* cairoLevelSurface(const CGImage& image, int level) {
     if (image.width() == 0 || image.height() == 0 || level < 1) return nullptr;
     const size_t block = size_t(1) << level;
-    OwnedBitmap reduced = boxReduce(viewOf(image), block, block);
+    OwnedBitmap reduced = boxReduce(bitmapViewOf(image), block, block);
     return reduced.pixels ? adopt(std::move(reduced)) : nullptr;
 }

@@ -99,11 +99,6 @@ cairo_surface_t* reducedSurface(const BitmapView& source, UIImageOrientation ori
     return surface;
 }
 
-BitmapView bitmapOf(const CGImage& image) {
-    return {const_cast<uint8_t*>(image.row(0)), image.width(), image.height(), image.bytesPerRow(),
-            image.layout()};
-}
-
 BitmapView bitmapOf(cairo_surface_t* surface) {
     cairo_surface_flush(surface);
     return {cairo_image_surface_get_data(surface), size_t(cairo_image_surface_get_width(surface)),
@@ -261,8 +256,8 @@ void UIImageViewSurfaceCache::drawImage(cairo_t* cr, const UIImage& image, const
         const bool swaps = UIImageOrientationSwapsSides(image.imageOrientation());
         const int level = large ? levelFor(*cg, swaps ? scaledH : scaledW, swaps ? scaledW : scaledH) : 0;
         cairo_surface_t* levelPixels = level > 0 ? levelSurface(cg, level) : nullptr;
-        scaled = reducedSurface(levelPixels ? bitmapOf(levelPixels) : bitmapOf(*cg), image.imageOrientation(),
-                                scaledW, scaledH);
+        scaled = reducedSurface(levelPixels ? bitmapOf(levelPixels) : bitmapViewOf(*cg),
+                                image.imageOrientation(), scaledW, scaledH);
         if (levelPixels) cairo_surface_destroy(levelPixels);
         if (!scaled) return;
         insert(cg, orientation, scaledW, scaledH, scaled);
