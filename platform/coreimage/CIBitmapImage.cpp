@@ -1,6 +1,7 @@
 #include "platform/coreimage/CIBitmapImage.h"
 
-#include "platform/coreimage/BGRAConversion.h"
+#include "platform/coreimage/CIWorkingLayout.h"
+#include "platform/graphics/BGRAConversion.h"
 #include "platform/graphics/PixelLayout.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "platform/coreimage/CIContext.h"
 
-#include "platform/coreimage/BGRAConversion.h"
+#include "platform/coreimage/CIWorkingLayout.h"
 #include "platform/coreimage/RowArena.h"
 #include "platform/graphics/ImageCodec.h"
 #include "platform/graphics/ParallelRanges.h"

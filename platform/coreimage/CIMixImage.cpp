@@ -1,6 +1,6 @@
 #include "platform/coreimage/CIMixImage.h"
 
-#include "platform/coreimage/BGRAConversion.h"
+#include "platform/coreimage/CIWorkingLayout.h"
 #include "platform/coreimage/MixKernel.h"
 #include "platform/coreimage/RowArena.h"
 

@@ -1,49 +1,15 @@
 #include "platform/ui/views/ImageSurfaceReduction.h"
 
+#include "platform/graphics/BGRAConversion.h"
 #include "platform/graphics/BoxReduce.h"
 #include "platform/graphics/ParallelRanges.h"
 
-#include <cstring>
-
 namespace {
-
-// X R G B in memory, read as a little-endian word, turned to B G R A with A opaque.
-inline uint32_t xrgbToBGRA(uint32_t pixel) {
-    return __builtin_bswap32(pixel) | 0xFF000000u;
-}
-
-// Turns one row of a supported layout into premultiplied BGRA. in and out may be the same
-// row, except for Gray.
-void convertRow(const uint8_t* in, uint8_t* out, size_t width, CGPixelLayout layout) {
-    switch (layout) {
-    case CGPixelLayout::BGRA:
-        if (in != out) std::memmove(out, in, 4 * width);
-        return;
-    case CGPixelLayout::XRGB:
-        for (size_t x = 0; x < width; ++x) {
-            uint32_t pixel;
-            std::memcpy(&pixel, in + 4 * x, 4);
-            pixel = xrgbToBGRA(pixel);
-            std::memcpy(out + 4 * x, &pixel, 4);
-        }
-        return;
-    case CGPixelLayout::RGBA:
-        for (size_t x = 0; x < width; ++x, in += 4, out += 4) {
-            const uint8_t r = in[0], g = in[1], b = in[2], a = in[3];
-            out[0] = b, out[1] = g, out[2] = r, out[3] = a;
-        }
-        return;
-    case CGPixelLayout::Gray:
-        for (size_t x = 0; x < width; ++x, ++in, out += 4)
-            out[0] = out[1] = out[2] = *in, out[3] = 255;
-        return;
-    }
-}
 
 void convertRows(const BitmapView& from, uint8_t* to, size_t toRow) {
     parallelRanges(from.height, toRow, [&](size_t first, size_t last) {
         for (size_t y = first; y < last; ++y)
-            convertRow(from.row(y), to + y * toRow, from.width, from.layout);
+            convertToBGRA(from.layout, from.row(y), from.width, to + y * toRow);
     });
 }
 

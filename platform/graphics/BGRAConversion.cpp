@@ -1,4 +1,4 @@
-#include "platform/coreimage/BGRAConversion.h"
+#include "platform/graphics/BGRAConversion.h"
 
 #include <cstring>
 
@@ -48,7 +48,7 @@ void convertToBGRA(CGPixelLayout layout, const uint8_t* in, size_t count, uint8_
     case CGPixelLayout::Gray:
         return fromGray(in, count, out);
     case CGPixelLayout::BGRA:
-        std::memcpy(out, in, count * kCIBytesPerPixel);
+        if (in != out) std::memmove(out, in, count * 4);
         return;
     }
 }
