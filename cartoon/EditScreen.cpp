@@ -116,8 +116,7 @@ std::shared_ptr<UIImage> EditScreen::blackAndWhiteImage(const std::shared_ptr<UI
     if (!context) return image;
     // Drawn as displayed: the stored bitmap turned by its orientation into the displayed size.
     CGContextConcatCTM(context, UIImageOrientationTransform(image->imageOrientation(), size));
-    const bool swaps = UIImageOrientationSwapsSides(image->imageOrientation());
-    const CGSize stored = swaps ? CGSizeMake(size.height, size.width) : size;
+    const CGSize stored = UIImageOrientationSwappedSize(size, image->imageOrientation());
     CGContextDrawImage(context, CGRectMake(0, 0, stored.width, stored.height), image->CGImage());
     auto gray = UIImage::imageWithCGImage(CGBitmapContextCreateImage(context), 1.0, UIImageOrientation::Up);
     return gray ? gray : image;

@@ -6,14 +6,6 @@
 
 #include <cmath>
 
-namespace {
-
-CGSize displayedPixels(const UIImage& image) {
-    return image.size(); // every bitmap here has scale 1
-}
-
-} // namespace
-
 ImageFileBitmaps::ImageFileBitmaps(ImageFileVersion version, ImageFileFacts facts,
                                    CGImageRef uprightThumbnail, CGImageRef whole)
     : version_(std::move(version)), facts_(facts),
@@ -36,7 +28,7 @@ std::shared_ptr<const UIImage> ImageFileBitmaps::imageCoveringPixels(CGSize pixe
 
 bool ImageFileBitmaps::covers(const Image& image, CGSize pixels) const {
     if (image == whole_) return true;
-    const CGSize own = displayedPixels(*image);
+    const CGSize own = image->pixelSize();
     return own.width >= std::round(pixels.width) && own.height >= std::round(pixels.height);
 }
 
@@ -44,7 +36,7 @@ std::shared_ptr<const UIImage> ImageFileBitmaps::largestLocked() const {
     if (whole_) return whole_;
     if (!partial_) return thumbnail_;
     if (!thumbnail_) return partial_;
-    return displayedPixels(*partial_).width > displayedPixels(*thumbnail_).width ? partial_ : thumbnail_;
+    return partial_->pixelSize().width > thumbnail_->pixelSize().width ? partial_ : thumbnail_;
 }
 
 // A negative side asks for the whole bitmap.

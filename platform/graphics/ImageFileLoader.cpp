@@ -33,8 +33,7 @@ std::optional<uint64_t> number(const PngText& text, const char* key) {
 }
 
 CGSize displayedSize(const ImageFileFacts& facts) {
-    const bool swaps = UIImageOrientationSwapsSides(facts.orientation);
-    return {CGFloat(swaps ? facts.height : facts.width), CGFloat(swaps ? facts.width : facts.height)};
+    return UIImageOrientationSwappedSize({CGFloat(facts.width), CGFloat(facts.height)}, facts.orientation);
 }
 
 PngText attributesOf(const ImageFileFacts& facts) {
@@ -147,9 +146,8 @@ void ImageFileLoader::rememberWrittenPicture(const std::string& path,
     const auto source = version ? sourceOf(*version) : std::nullopt;
     if (!bitmap || !source) return;
     // The file holds the picture as displayed, upright.
-    const bool swaps = UIImageOrientationSwapsSides(picture->imageOrientation());
-    const ImageFileFacts facts{swaps ? bitmap->height() : bitmap->width(),
-                               swaps ? bitmap->width() : bitmap->height(), UIImageOrientation::Up};
+    const CGSize shown = picture->pixelSize();
+    const ImageFileFacts facts{size_t(shown.width), size_t(shown.height), UIImageOrientation::Up};
     memory_.remember(*version, {facts, nullptr});
     desktop_.storeLater(*source, kThumbnailClass, bitmap,
                         {.orientation = picture->imageOrientation(),

@@ -12,11 +12,9 @@ namespace {
 std::optional<ImageCodec::Decoded> decodeJpeg(std::span<const uint8_t> bytes, JpegHeader header, CGSize box,
                                               ImageFitMode mode, uint64_t maxPixels) {
     const UIImageOrientation orientation = exifOrientation(bytes);
-    const bool swaps = UIImageOrientationSwapsSides(orientation);
-    CGSize displayed{CGFloat(header.width), CGFloat(header.height)};
-    if (swaps) std::swap(displayed.width, displayed.height);
-    CGSize needed = fittedSize(displayed, box, mode);
-    if (swaps) std::swap(needed.width, needed.height);
+    const CGSize displayed =
+        UIImageOrientationSwappedSize({CGFloat(header.width), CGFloat(header.height)}, orientation);
+    const CGSize needed = UIImageOrientationSwappedSize(fittedSize(displayed, box, mode), orientation);
     const int denominator =
         jpegScaleDenominator(header, size_t(std::ceil(needed.width)), size_t(std::ceil(needed.height)));
     CGImageRef image = decodeJpegScaled(bytes, maxPixels, denominator);

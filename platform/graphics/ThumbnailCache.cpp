@@ -64,9 +64,8 @@ bool belongsTo(const PngTextHeader& header, const ThumbnailCache::Source& source
 
 // Upright, within the class and in a layout the writer takes.
 CGImageRef storable(const CGImage& picture, UIImageOrientation orientation, size_t side) {
-    const bool swaps = UIImageOrientationSwapsSides(orientation);
-    const CGSize own{CGFloat(swaps ? picture.height() : picture.width()),
-                     CGFloat(swaps ? picture.width() : picture.height())};
+    const CGSize own =
+        UIImageOrientationSwappedSize({CGFloat(picture.width()), CGFloat(picture.height())}, orientation);
     const CGSize fitted = fittedSize(own, {CGFloat(side), CGFloat(side)}, ImageFitMode::AspectFit);
     const bool layoutFits =
         picture.layout() == CGPixelLayout::XRGB || picture.layout() == CGPixelLayout::RGBA;

@@ -15,10 +15,6 @@ std::shared_ptr<UIImage> fromDecoded(const std::optional<ImageCodec::Decoded>& d
     return UIImage::imageWithCGImage(decoded->image, 1.0, decoded->orientation);
 }
 
-CGSize storedSize(CGSize displayed, UIImageOrientation orientation) {
-    return UIImageOrientationSwapsSides(orientation) ? CGSize{displayed.height, displayed.width} : displayed;
-}
-
 } // namespace
 
 std::shared_ptr<UIImage> UIImage::make() {
@@ -72,7 +68,11 @@ CGSize UIImage::storedPixels() const {
 
 CGSize UIImage::size() const {
     const CGSize pixels = storedPixels();
-    return storedSize({pixels.width / scale_, pixels.height / scale_}, orientation_);
+    return UIImageOrientationSwappedSize({pixels.width / scale_, pixels.height / scale_}, orientation_);
+}
+
+CGSize UIImage::pixelSize() const {
+    return UIImageOrientationSwappedSize(storedPixels(), orientation_);
 }
 
 void UIImage::drawInRect(const CGRect& rect) const {
@@ -83,7 +83,7 @@ void UIImage::drawInRect(const CGRect& rect) const {
     // The context is y down; the orientation transform works y up from the rect's bottom left.
     context->concatCTM({1, 0, 0, -1, rect.origin.x, rect.origin.y + rect.size.height});
     context->concatCTM(UIImageOrientationTransform(orientation_, rect.size));
-    const CGSize stored = storedSize(rect.size, orientation_);
+    const CGSize stored = UIImageOrientationSwappedSize(rect.size, orientation_);
     context->drawImage(CGRectMake(0, 0, stored.width, stored.height), *cgImage);
     context->restoreGState();
 }

@@ -47,6 +47,9 @@ public:
 
     // In points, as displayed.
     CGSize size() const;
+    // The bitmap's size in pixels, as displayed; an image from a bitmap source makes no bitmap
+    // for it.
+    CGSize pixelSize() const;
     CGFloat scale() const { return scale_; }
     UIImageOrientation imageOrientation() const { return orientation_; }
     // For an image from a bitmap source, the whole bitmap is made on the first call.

@@ -14,6 +14,10 @@ bool UIImageOrientationSwapsSides(UIImageOrientation orientation) {
     }
 }
 
+CGSize UIImageOrientationSwappedSize(CGSize size, UIImageOrientation orientation) {
+    return UIImageOrientationSwapsSides(orientation) ? CGSize{size.height, size.width} : size;
+}
+
 CGAffineTransform UIImageOrientationTransform(UIImageOrientation orientation, CGSize displayed) {
     const CGFloat w = displayed.width, h = displayed.height;
     constexpr CGFloat pi = std::numbers::pi;

@@ -16,6 +16,9 @@ enum class UIImageOrientation : int {
 
 // Left, Right and their mirrors show the stored bitmap with width and height exchanged.
 bool UIImageOrientationSwapsSides(UIImageOrientation orientation);
+// size with width and height exchanged when the orientation swaps sides: the displayed size of a
+// stored bitmap, and the stored size of a displayed picture.
+CGSize UIImageOrientationSwappedSize(CGSize size, UIImageOrientation orientation);
 
 // In a y-up space: drawing the stored bitmap into (0, 0, stored width, stored height) through
 // this transform shows it as displayed in (0, 0, displayed.width, displayed.height).

@@ -23,17 +23,10 @@ constexpr CGFloat kSideMargin = 16;
 // The shown copy keeps twice the pixels the square needs when filled: sharp up to 2x zoom.
 constexpr CGFloat kShownDetail = 2;
 
-CGSize displayedPixels(const UIImage& photo) {
-    const CGImage& stored = *photo.CGImage();
-    return UIImageOrientationSwapsSides(photo.imageOrientation())
-               ? CGSizeMake(CGFloat(stored.height()), CGFloat(stored.width()))
-               : CGSizeMake(CGFloat(stored.width()), CGFloat(stored.height()));
-}
-
 // A camera photo is far larger than the screen: zooming and moving a screen-sized copy keeps
 // every frame cheap. The crop itself comes from the photo.
 std::shared_ptr<UIImage> shownCopy(const std::shared_ptr<UIImage>& photo, CGFloat squarePixels) {
-    const CGSize own = displayedPixels(*photo);
+    const CGSize own = photo->pixelSize();
     const CGFloat box = squarePixels * kShownDetail;
     const CGSize size = fittedSize(own, {box, box}, ImageFitMode::AspectFill);
     if (size == own && photo->imageOrientation() == UIImageOrientation::Up) return photo;
@@ -117,7 +110,7 @@ void PhotoCropView::setPhoto(std::shared_ptr<UIImage> photo) {
         return;
     }
     const CGRect square = squareInBounds();
-    geometry_ = SquareCropGeometry(displayedPixels(*photo_), square);
+    geometry_ = SquareCropGeometry(photo_->pixelSize(), square);
     photoView_->setImage(shownCopy(photo_, square.size.width * UIScreen::mainScreen()->scale()));
     mask_->setSquare(square);
     showGeometry();
@@ -144,7 +137,7 @@ void PhotoCropView::handlePinch(std::shared_ptr<UIPinchGestureRecognizer> pinch)
 std::shared_ptr<UIImage> PhotoCropView::croppedPhoto() const {
     if (!photo_) return nullptr;
     const CGRect crop = geometry_.cropRect();
-    const CGSize whole = displayedPixels(*photo_);
+    const CGSize whole = photo_->pixelSize();
     // One context pixel per photo pixel, the photo placed so that the crop's corner is at 0, 0.
     UIGraphicsBeginImageContextWithOptions(crop.size, true, 1);
     photo_->drawInRect(CGRectMake(-crop.origin.x, -crop.origin.y, whole.width, whole.height));

@@ -69,13 +69,6 @@ cairo_matrix_t orientationMatrix(UIImageOrientation orientation, double W, doubl
     return m;
 }
 
-CGSize displayedPixels(const UIImage& image) {
-    const auto& cg = *image.CGImage();
-    const bool swaps = UIImageOrientationSwapsSides(image.imageOrientation());
-    return swaps ? CGSize{double(cg.height()), double(cg.width())}
-                 : CGSize{double(cg.width()), double(cg.height())};
-}
-
 // The displayed picture at width x height pixels, reduced straight from stored pixels (the
 // image's own, or a level of them) into Cairo's layout: nothing of the stored size is converted
 // on the way.
@@ -232,7 +225,7 @@ void UIImageViewSurfaceCache::drawImage(cairo_t* cr, const UIImage& image, const
     cairo_matrix_t ctm;
     cairo_get_matrix(cr, &ctm);
     const CGSize device = UIViewDrawing::deviceSize(cr, rect.size);
-    const CGSize shown = displayedPixels(image);
+    const CGSize shown = image.pixelSize();
     const int targetW = std::max(1, int(std::lround(device.width))),
               targetH = std::max(1, int(std::lround(device.height)));
     if (targetW >= shown.width && targetH >= shown.height) {

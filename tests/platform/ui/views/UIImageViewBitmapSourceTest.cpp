@@ -59,3 +59,15 @@ TEST(UIImageViewBitmapSource, DrawsFromABitmapOfTheSizeItShows) {
     EXPECT_EQ(centre.r, 255);
     EXPECT_EQ(centre.b, 0);
 }
+
+// The displayed pixel size, which the views and the crop step go by, is the source's size turned
+// by the orientation, known without the whole bitmap.
+TEST(UIImageViewBitmapSource, PixelSizeComesWithoutTheWholeBitmap) {
+    auto source = std::make_shared<RecordingSource>();
+    auto turned = UIImage::imageWithBitmapSource(source, 4000, 2000, UIImageOrientation::Right);
+    ASSERT_TRUE(turned);
+    EXPECT_EQ(turned->pixelSize(), CGSizeMake(2000, 4000));
+    EXPECT_EQ(source->wholeRequests, 0);
+    const auto scaled = UIImage::imageWithCGImage(filled(40, 20, 255), 2.0, UIImageOrientation::LeftMirrored);
+    EXPECT_EQ(scaled->pixelSize(), CGSizeMake(20, 40)) << "pixels, not points";
+}
