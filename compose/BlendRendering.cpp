@@ -2,6 +2,7 @@
 
 #include "platform/coreimage/CIContext.h"
 #include "platform/coreimage/CIFilter.h"
+#include "platform/graphics/ImageFitting.h"
 #include "platform/graphics/UIGraphics.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ std::shared_ptr<UIImage> renderedBlend(const UIImage& first, const UIImage& seco
 std::shared_ptr<UIImage> imageSizedForBlend(const UIImage& picked) {
     const CGSize size = picked.size();
     if (!picked.CGImage() || !(size.width > 0) || !(size.height > 0)) return nullptr;
-    const CGFloat s = std::min(kBlendSide / size.height, kBlendSide / size.width);
+    const CGFloat s = fitScale(size, CGSizeMake(kBlendSide, kBlendSide), ImageFitMode::AspectFit);
     // A side that would shrink below one pixel (a sliver of a photo) keeps one.
     const CGSize target =
         CGSizeMake(std::max<CGFloat>(1, size.width * s), std::max<CGFloat>(1, size.height * s));

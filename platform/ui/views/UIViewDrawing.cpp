@@ -1,5 +1,6 @@
 #include "platform/ui/views/UIViewDrawing.h"
 
+#include "platform/graphics/ImageFitting.h"
 #include "platform/ui/views/UIView.h"
 
 #include <algorithm>
@@ -34,8 +35,9 @@ CGRect placeContent(CGSize content, const CGRect& bounds, UIViewContentMode mode
     if (mode == UIViewContentMode::ScaleToFill || mode == UIViewContentMode::Redraw || cw <= 0 || ch <= 0)
         return bounds;
     if (mode == UIViewContentMode::ScaleAspectFit || mode == UIViewContentMode::ScaleAspectFill) {
-        const CGFloat sx = bw / cw, sy = bh / ch;
-        const CGFloat s = mode == UIViewContentMode::ScaleAspectFit ? std::min(sx, sy) : std::max(sx, sy);
+        const CGFloat s = fitScale(content, bounds.size,
+                                   mode == UIViewContentMode::ScaleAspectFit ? ImageFitMode::AspectFit
+                                                                             : ImageFitMode::AspectFill);
         const CGSize size{cw * s, ch * s};
         return {{bounds.origin.x + (bw - size.width) / 2, bounds.origin.y + (bh - size.height) / 2}, size};
     }
