@@ -5,7 +5,7 @@
 #include "platform/graphics/ImageCodec.h"
 #include "platform/graphics/ImageFileBitmaps.h"
 #include "platform/graphics/ImageFitting.h"
-#include "platform/graphics/JpegScaledDecoder.h"
+#include "platform/graphics/JpegScale.h"
 #include "platform/graphics/ScaledImageDecoder.h"
 #include "platform/graphics/UprightDrawing.h"
 

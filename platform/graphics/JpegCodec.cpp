@@ -72,7 +72,7 @@ public:
     JpegReader(const JpegReader&) = delete;
     JpegReader& operator=(const JpegReader&) = delete;
 
-    CGImageRef read(std::span<const uint8_t> bytes, uint64_t maxPixels) {
+    CGImageRef read(std::span<const uint8_t> bytes, uint64_t maxPixels, int scaleDenominator) {
         if (setjmp(errors_.jump)) return nullptr;
         jpeg_create_decompress(&info_);
         info_.progress = &progress_;
@@ -81,6 +81,9 @@ public:
         if (!acceptable(bytes.size(), maxPixels)) return nullptr;
         const bool gray = info_.jpeg_color_space == JCS_GRAYSCALE;
         info_.out_color_space = gray ? JCS_GRAYSCALE : JCS_EXT_XRGB;
+        // The DCT is cut short: each output pixel is the mean of its block, each side rounded up.
+        info_.scale_num = 1;
+        info_.scale_denom = static_cast<unsigned>(scaleDenominator);
         jpeg_start_decompress(&info_);
         format_ = {info_.output_width, info_.output_height,
                    gray ? (size_t(info_.output_width) + 3) / 4 * 4 : size_t(info_.output_width) * 4,
@@ -124,9 +127,11 @@ int encodeFormat(CGPixelLayout layout) {
 
 } // namespace
 
-CGImageRef decodeJpeg(std::span<const uint8_t> bytes, uint64_t maxPixels) {
+CGImageRef decodeJpeg(std::span<const uint8_t> bytes, uint64_t maxPixels, int scaleDenominator) {
+    if (scaleDenominator != 1 && scaleDenominator != 2 && scaleDenominator != 4 && scaleDenominator != 8)
+        return nullptr;
     JpegReader reader;
-    return reader.read(bytes, maxPixels);
+    return reader.read(bytes, maxPixels, scaleDenominator);
 }
 
 std::optional<std::vector<uint8_t>> encodeJpeg(const CGImage& image, int quality) {

@@ -68,6 +68,21 @@ TEST(ScaledImageDecoder, ReducedPixelsAreBlockMeans) {
     EXPECT_NEAR(bitmaps::rgbAt(*decoded->image, 16, 16)[0], 120, 4);
 }
 
+// The scaled decodes go through the reader of the whole one: a cut file that ends with an
+// end-of-image marker all the same is no picture at any scale, as it is none whole.
+TEST(ScaledImageDecoder, CutJpegsAreNoPictureAtAnyScale) {
+    const auto jpeg = jpegOf(64, 48);
+    ASSERT_TRUE(ScaledImageDecoder::decode(jpeg, {8, 8}, ImageFitMode::AspectFit));
+    int accepted = 0;
+    for (size_t n = 2; n < jpeg.size() - 2; ++n) {
+        std::vector<uint8_t> cut(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(n));
+        cut.insert(cut.end(), {0xFF, 0xD9});
+        for (const CGSize box : {CGSizeMake(8, 8), CGSizeMake(-1, -1)})
+            accepted += ScaledImageDecoder::decode(cut, box, ImageFitMode::AspectFit) ? 1 : 0;
+    }
+    EXPECT_EQ(accepted, 0) << "cut JPEGs taken for pictures";
+}
+
 TEST(ScaledImageDecoder, BrokenDataGivesNothing) {
     auto truncated = jpegOf(400, 300);
     truncated.resize(truncated.size() / 2);
