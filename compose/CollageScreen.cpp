@@ -284,12 +284,9 @@ void CollageScreen::layoutCells(const CGRect& frame, CollageAxis axis) {
         cell->layer().setCornerRadius(cornerRadius);
         cell->setBackgroundColor(UIColor::blackColor());
         collage->addSubview(cell);
-        const auto& photo = arrOfSelectedImages[k];
-        auto imageView =
-            ZoomRotatePanImageView::make(CGRect{CGPointZero, photo ? photo->size() : CGSizeZero});
+        auto imageView = ZoomRotatePanImageView::make(arrOfSelectedImages[k]);
         imageView->setContentMode(UIViewContentMode::ScaleAspectFill);
         imageView->setClipsToBounds(false);
-        imageView->setImage(photo);
         imageView->setFrame(CGRectMake(0, 0, frames[k].size.width, frames[k].size.height));
         cell->addSubview(imageView);
     }

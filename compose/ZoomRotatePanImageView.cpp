@@ -39,11 +39,10 @@ void ZoomRotatePanImageView::setUpGestures() {
     _tapRecogniser->addTarget(self, &ZoomRotatePanImageView::handleTap, "handleTap:");
     _tapRecogniser->setNumberOfTapsRequired(2);
     for (const auto& recognizer : std::initializer_list<std::shared_ptr<UIGestureRecognizer>>{
-             _pinchRecogniser, _rotateRecogniser, _panRecogniser, _tapRecogniser})
+             _pinchRecogniser, _rotateRecogniser, _panRecogniser, _tapRecogniser}) {
         recognizer->setDelegate(self);
-    for (const auto& recognizer : std::initializer_list<std::shared_ptr<UIGestureRecognizer>>{
-             _pinchRecogniser, _rotateRecogniser, _panRecogniser, _tapRecogniser})
         addGestureRecognizer(recognizer);
+    }
 }
 
 void ZoomRotatePanImageView::handlePinch(std::shared_ptr<UIPinchGestureRecognizer> recognizer) {
