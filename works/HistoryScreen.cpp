@@ -8,10 +8,7 @@
 #include "platform/foundation/NSStringNormalization.h"
 #include "platform/foundation/SharedFromThis.h"
 #include "platform/ui/controllers/UIAlertController.h"
-#include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/storyboard/StoryboardRegistration.h"
-#include "platform/ui/storyboard/UIStoryboardSegue.h"
-#include "works/PreviewScreen.h"
 #include "works/WorkFile.h"
 
 #include <algorithm>
@@ -152,7 +149,9 @@ void HistoryScreen::confirmDelete(const std::shared_ptr<UIButton>& button) {
                                                              UIAlertControllerStyle::Alert);
     alert->addAction(UIAlertAction::actionWithTitle(
         "Yes", UIAlertActionStyle::Default,
-        [screen = sharedFrom(this), button](const std::shared_ptr<UIAlertAction>&) { screen->deleteWork(button); }));
+        [screen = sharedFrom(this), button](const std::shared_ptr<UIAlertAction>&) {
+            screen->deleteWork(button);
+        }));
     alert->addAction(UIAlertAction::actionWithTitle("No", UIAlertActionStyle::Default));
     presentViewController(alert, true);
 }
@@ -164,15 +163,4 @@ void HistoryScreen::deleteWork(const std::shared_ptr<UIButton>& button) {
     if (!FileManager::defaultManager().removeFileAtPath(arrOfPhotoUrls[size_t(row)].path())) return;
     arrOfPhotoUrls.erase(arrOfPhotoUrls.begin() + row);
     showSavedWorks();
-}
-
-void HistoryScreen::navigateOn() {
-    if (!isBackPress) return performSegueWithIdentifier("segue_preview", nullptr);
-    if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
-}
-
-void HistoryScreen::prepareForSegue(const std::shared_ptr<UIStoryboardSegue>& segue, Id) {
-    if (segue->identifier() != "segue_preview") return;
-    auto preview = std::dynamic_pointer_cast<PreviewScreen>(segue->destinationViewController());
-    if (preview) preview->previeImage = previeImage;
 }

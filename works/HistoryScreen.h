@@ -1,11 +1,11 @@
 #pragma once
 
+#include "common/PreviewOpeningScreen.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/graphics/UIImage.h"
 #include "platform/ui/collection/UICollectionView.h"
 #include "platform/ui/collection/UICollectionViewDataSource.h"
 #include "platform/ui/collection/UICollectionViewDelegate.h"
-#include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/views/UILabel.h"
 
@@ -15,7 +15,7 @@
 // The gallery of saved works: the entries of the works folder, newest first by name, as a grid
 // of two columns. A cell opens its work on the preview, shares it, or deletes it once the user
 // has confirmed.
-class HistoryScreen : public UIViewController,
+class HistoryScreen : public PreviewOpeningScreen,
                       public UICollectionViewDataSource,
                       public UICollectionViewDelegateFlowLayout {
 public:
@@ -23,10 +23,6 @@ public:
 
     // The works in display order: item i shows entry i. Written on the main queue only.
     std::vector<NSURL> arrOfPhotoUrls;
-    // The work the preview is given.
-    std::shared_ptr<UIImage> previeImage = UIImage::make();
-    // Which way navigateOn leaves: back (pop) or on to the preview.
-    bool isBackPress = false;
     std::weak_ptr<UILabel> lblMsg;
     std::weak_ptr<UICollectionView> collectionViewHistory;
 
@@ -46,8 +42,6 @@ public:
 
     void sharePress(Id sender);
     void deletePress(Id sender);
-    void navigateOn();
-    void prepareForSegue(const std::shared_ptr<UIStoryboardSegue>& segue, Id sender) override;
 
     // The folder's entries in display order: by name as text, greatest first.
     static std::vector<NSURL> sortedNewestFirst(const NSURL& folder, const std::vector<std::string>& names);
