@@ -3,6 +3,7 @@
 #include "cartoon/ModelTrial.h"
 #include "platform/foundation/AppPaths.h"
 #include "platform/foundation/ChildProcess.h"
+#include "platform/foundation/DescriptorWrite.h"
 #include "platform/foundation/FileErrors.h"
 #include "platform/foundation/RegularFile.h"
 
@@ -29,16 +30,9 @@ std::string contentHash(const std::vector<uint8_t>& bytes) {
 Result<int> memoryFileWith(const std::vector<uint8_t>& bytes) {
     const int fd = ::memfd_create("toonbooth-model", MFD_CLOEXEC);
     if (fd < 0) return systemError("The model couldn’t be handed to its trial", errno);
-    size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int code = n < 0 ? errno : EIO;
-            ::close(fd);
-            return systemError("The model couldn’t be handed to its trial", code);
-        }
-        written += size_t(n);
+    if (const int code = writeFully(fd, bytes)) {
+        ::close(fd);
+        return systemError("The model couldn’t be handed to its trial", code);
     }
     ::lseek(fd, 0, SEEK_SET);
     return fd;

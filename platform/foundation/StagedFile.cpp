@@ -1,5 +1,6 @@
 #include "platform/foundation/StagedFile.h"
 
+#include "platform/foundation/DescriptorWrite.h"
 #include "platform/foundation/FileErrors.h"
 
 #include <algorithm>
@@ -24,22 +25,10 @@ NSError saveError(const std::string& name, int code) {
     return systemError("The file " + quotedFileName(name) + " couldn’t be saved", code);
 }
 
-bool writeAll(int fd, std::span<const uint8_t> bytes) {
-    while (!bytes.empty()) {
-        ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written == 0) errno = EIO;
-        if (written <= 0) return false;
-        bytes = bytes.subspan(static_cast<size_t>(written));
-    }
-    return true;
-}
-
 // The errno of the first failure, or 0; the descriptor is closed either way.
 int fillAndClose(int fd, std::span<const uint8_t> bytes, const AtomicWriteOptions& options) {
-    int code = 0;
-    if (::fchmod(fd, options.mode) != 0 || !writeAll(fd, bytes) || (options.durable && ::fsync(fd) != 0))
-        code = errno;
+    int code = ::fchmod(fd, options.mode) != 0 ? errno : writeFully(fd, bytes);
+    if (code == 0 && options.durable && ::fsync(fd) != 0) code = errno;
     if (::close(fd) != 0 && code == 0) code = errno;
     return code;
 }
