@@ -1,8 +1,7 @@
 #include "platform/photos/RecentImageCache.h"
 
+#include "platform/graphics/ImageFileVersion.h"
 #include "platform/graphics/UIImage.h"
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -17,13 +16,9 @@ size_t costOf(const std::shared_ptr<UIImage>& image) {
 
 std::optional<RecentImageCache::Key> RecentImageCache::keyFor(const std::string& path, CGSize targetSize,
                                                               ImageFitMode mode) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
-    return Key{path,
-               int64_t(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
-               int64_t(info.st_size),
-               targetSize.width,
-               targetSize.height,
+    const auto version = ImageFileVersion::of(path);
+    if (!version) return std::nullopt;
+    return Key{path, version->mtimeNanoseconds, int64_t(version->bytes), targetSize.width, targetSize.height,
                mode};
 }
 

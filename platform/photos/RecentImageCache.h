@@ -29,7 +29,7 @@ public:
         ImageFitMode mode = ImageFitMode::AspectFit;
         auto operator<=>(const Key&) const = default;
     };
-    // None when the file can't be looked at.
+    // None when there is no regular file to look at.
     static std::optional<Key> keyFor(const std::string& path, CGSize targetSize, ImageFitMode mode);
 
     explicit RecentImageCache(size_t budgetBytes) : budget_(budgetBytes) {}
