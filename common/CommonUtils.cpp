@@ -1,10 +1,9 @@
 #include "common/CommonUtils.h"
 
 #include "app/Globals.h"
+#include "common/AssetImageRequest.h"
 #include "platform/foundation/AppContainer.h"
 #include "platform/foundation/FileManager.h"
-#include "platform/photos/PHImageManager.h"
-#include "platform/photos/PHImageRequestOptions.h"
 
 #include <iostream>
 
@@ -32,13 +31,7 @@ void CommonUtils::createFolder(const std::string& folderName) {
 
 std::shared_ptr<UIImage> CommonUtils::imageForAsset(const std::shared_ptr<PHAsset>& asset, CGFloat width,
                                                     CGFloat height) {
-    auto options = std::make_shared<PHImageRequestOptions>();
-    options->synchronous = true;
-    std::shared_ptr<UIImage> result = placeholderImage();
-    PHImageManager::defaultManager().requestImageForAsset(asset, CGSizeMake(width, height),
-                                                          PHImageContentMode::AspectFit, options,
-                                                          [&result](std::shared_ptr<UIImage> image) {
-                                                              if (image) result = std::move(image);
-                                                          });
-    return result ? result : UIImage::make();
+    if (auto image = requestAssetImageNow(asset, CGSizeMake(width, height))) return image;
+    const auto& placeholder = placeholderImage();
+    return placeholder ? placeholder : UIImage::make();
 }

@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "cartoon/EditScreen.h"
+#include "common/AssetImageRequest.h"
 #include "common/CollectionViewCell.h"
 #include "common/CommonUtils.h"
 #include "common/PermissionAlert.h"
@@ -12,7 +13,6 @@
 #include "platform/hud/ProgressHUD.h"
 #include "platform/photos/PHFetchOptions.h"
 #include "platform/photos/PHImageManager.h"
-#include "platform/photos/PHImageRequestOptions.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controls/UIBarButtonItem.h"
@@ -40,12 +40,7 @@ const char* const kNoAccessMessage =
 
 // The photo as it was taken, loaded before this returns; null when the file gives none.
 std::shared_ptr<UIImage> fullSizeImage(const std::shared_ptr<PHAsset>& asset) {
-    auto options = std::make_shared<PHImageRequestOptions>();
-    options->synchronous = true;
-    std::shared_ptr<UIImage> result;
-    PHImageManager::defaultManager().requestImageForAsset(
-        asset, PHImageManagerMaximumSize, PHImageContentMode::AspectFit, options,
-        [&result](std::shared_ptr<UIImage> image) { result = std::move(image); });
+    auto result = requestAssetImageNow(asset, PHImageManagerMaximumSize);
     return result && result->CGImage() ? result : nullptr;
 }
 
