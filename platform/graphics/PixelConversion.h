@@ -10,7 +10,8 @@ inline uint8_t luma(uint8_t r, uint8_t g, uint8_t b) {
     return uint8_t((77 * r + 150 * g + 29 * b + 128) >> 8);
 }
 
-// Pixels of box from an XRGB or Gray bitmap as B G R X into native, at its top left.
+// Pixels of box from an XRGB or Gray bitmap as B G R X (X is 255, as convertToBGRA writes it) into
+// native, at its top left.
 void toNative(const BitmapView& source, PixelBox box, const BitmapView& native);
 // B G R X pixels written back into an XRGB or Gray bitmap at box.
 void fromNative(const BitmapView& native, const BitmapView& dest, PixelBox box);
