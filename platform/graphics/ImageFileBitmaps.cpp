@@ -1,6 +1,5 @@
 #include "platform/graphics/ImageFileBitmaps.h"
 
-#include "platform/foundation/FileManager.h"
 #include "platform/graphics/ImageCodec.h"
 #include "platform/graphics/ScaledImageDecoder.h"
 
@@ -42,10 +41,7 @@ std::shared_ptr<const UIImage> ImageFileBitmaps::largestLocked() const {
 // A negative side asks for the whole bitmap.
 std::shared_ptr<const UIImage> ImageFileBitmaps::decodeCoveringLocked(CGSize pixels) const {
     if (unreadable_) return nullptr;
-    const auto now = ImageFileVersion::of(version_.path);
-    const auto bytes = now && *now == version_
-                           ? FileManager::defaultManager().readFile(version_.path, ImageCodec::kMaxFileBytes)
-                           : Result<std::vector<uint8_t>>(NSError{"the file changed since it was judged"});
+    const auto bytes = version_.readBytes(ImageCodec::kMaxFileBytes);
     const auto decoded =
         bytes ? ScaledImageDecoder::decode(*bytes, pixels, ImageFitMode::AspectFill) : std::nullopt;
     if (!decoded || decoded->orientation != facts_.orientation) {

@@ -1,6 +1,5 @@
 #include "platform/graphics/ImageFileLoader.h"
 
-#include "platform/foundation/FileManager.h"
 #include "platform/graphics/ExifOrientation.h"
 #include "platform/graphics/ImageCodec.h"
 #include "platform/graphics/ImageFileBitmaps.h"
@@ -10,6 +9,7 @@
 #include "platform/graphics/UprightDrawing.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <utility>
 
@@ -109,9 +109,9 @@ std::optional<ImageFileCache::Record> ImageFileLoader::fromDesktop(const ImageFi
 }
 
 std::shared_ptr<UIImage> ImageFileLoader::decodeAndRemember(const ImageFileVersion& version) const {
-    const auto bytes = FileManager::defaultManager().readFile(version.path, ImageCodec::kMaxFileBytes);
+    const auto bytes = version.readBytes(ImageCodec::kMaxFileBytes);
     // Changed while it was read: judged the next time, once it has settled.
-    if (ImageFileVersion::of(version.path) != version) return nullptr;
+    if (!bytes && bytes.error().code == ESTALE) return nullptr;
     const CGFloat side = CGFloat(ThumbnailCache::sideOf(kThumbnailClass));
     const auto decoded =
         bytes ? ScaledImageDecoder::decode(*bytes, {side, side}, ImageFitMode::AspectFit) : std::nullopt;

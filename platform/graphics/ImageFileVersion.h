@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/foundation/Result.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // One version of a file: where it is, which file is there and how it was last written. A file
 // written again, replaced by another or changed in length is another version, also within one
@@ -18,4 +22,8 @@ struct ImageFileVersion {
 
     // The version at path now; none for anything but a regular file (gone, a folder, a pipe).
     static std::optional<ImageFileVersion> of(const std::string& path);
+
+    // The file's bytes, at most maxBytes, as long as it is still this version once they are read;
+    // an error with code ESTALE when it is not (changed, replaced or gone, before or during the read).
+    Result<std::vector<uint8_t>> readBytes(size_t maxBytes) const;
 };

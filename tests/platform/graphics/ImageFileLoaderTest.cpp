@@ -6,6 +6,7 @@
 #include "platform/graphics/PngTextCodec.h"
 #include "tests/support/TestData.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -140,6 +141,23 @@ TEST_F(ImageFileLoaderTest, EachVersionOfAFileIsJudgedAgain) {
     const auto image = loader().image(path);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->size(), CGSizeMake(1200, 1800));
+}
+
+TEST_F(ImageFileLoaderTest, AVersionsBytesAreReadOnlyWhileItHolds) {
+    const std::string path = photo("Landscape_1");
+    const auto version = ImageFileVersion::of(path);
+    ASSERT_TRUE(version);
+    const auto bytes = version->readBytes(ImageCodec::kMaxFileBytes);
+    ASSERT_TRUE(bytes) << bytes.error().localizedDescription;
+    EXPECT_EQ(*bytes, bytesOf(path));
+    std::ofstream(path, std::ios::app) << "appended";
+    const auto changed = version->readBytes(ImageCodec::kMaxFileBytes);
+    ASSERT_FALSE(changed);
+    EXPECT_EQ(changed.error().code, ESTALE);
+    fs::remove(path);
+    const auto gone = version->readBytes(ImageCodec::kMaxFileBytes);
+    ASSERT_FALSE(gone);
+    EXPECT_EQ(gone.error().code, ESTALE);
 }
 
 TEST_F(ImageFileLoaderTest, AFileGoneAfterTheVerdictGivesNothingMore) {
