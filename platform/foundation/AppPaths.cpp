@@ -70,7 +70,6 @@ std::string AppPaths::documentsPath() {
     return envOr("XDG_DATA_HOME", home() + "/.local/share") + "/toonbooth/Documents";
 }
 
-
 std::string AppPaths::config() {
     return configHome() + "/toonbooth";
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/foundation/Result.h"
-
 #include <string>
 
 // Where the application keeps its files on a Linux desktop (XDG base directories).

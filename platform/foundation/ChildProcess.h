@@ -41,8 +41,6 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();
 
-    pid_t pid() const { return pid_; }
-
     // Waits for the end, at most timeLimit; a child still running then is killed (TimedOut).
     Result<ChildExit> wait(std::chrono::milliseconds timeLimit);
 

@@ -21,10 +21,6 @@ public:
     RegularFile& operator=(const RegularFile&) = delete;
     ~RegularFile();
 
-    int descriptor() const { return fd_; }
-    // The size when it was opened.
-    uint64_t size() const { return size_; }
-
     // Up to buffer.size() bytes from where the last read ended; 0 at the end of the file.
     Result<size_t> read(std::span<uint8_t> buffer);
     // The rest of the file; an error when it holds more than maxBytes.
@@ -34,7 +30,7 @@ private:
     RegularFile(int fd, uint64_t size, std::string path) : fd_(fd), size_(size), path_(std::move(path)) {}
 
     int fd_ = -1;
-    uint64_t size_ = 0;
+    uint64_t size_ = 0; // when it was opened
     std::string path_;
 };
 

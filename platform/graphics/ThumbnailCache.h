@@ -51,7 +51,6 @@ public:
     // <XDG cache>/thumbnails of the current user, as the environment says now.
     static ThumbnailCache forCurrentUser();
 
-    const std::string& root() const { return root_; }
     // <root>/<class folder>/<md5 of the URI>.png
     std::string pathFor(const Source& source, SizeClass size) const;
 
