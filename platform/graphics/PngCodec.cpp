@@ -1,6 +1,7 @@
 #include "platform/graphics/PngCodec.h"
 
 #include "platform/graphics/ImageCodec.h"
+#include "platform/graphics/PixelConversion.h"
 
 #include <png.h>
 
@@ -32,10 +33,6 @@ void premultiply(std::vector<uint8_t>& rgba) {
     }
 }
 
-uint8_t unpremultiply(uint8_t c, uint8_t a) {
-    return a == 0 ? 0 : uint8_t(std::min(255, (c * 255 + a / 2) / a));
-}
-
 // Tightly packed rows in a format the simplified writer takes (RGBA straight, RGB or gray).
 std::vector<uint8_t> packForWriting(const CGImage& image, png_uint_32& format) {
     const CGPixelLayout layout = image.layout();
@@ -56,9 +53,9 @@ std::vector<uint8_t> packForWriting(const CGImage& image, png_uint_32& format) {
                 const uint8_t* px = p + 4 * x;
                 const bool bgra = layout == CGPixelLayout::BGRA;
                 const uint8_t a = px[3];
-                o[0] = unpremultiply(bgra ? px[2] : px[0], a);
-                o[1] = unpremultiply(px[1], a);
-                o[2] = unpremultiply(bgra ? px[0] : px[2], a);
+                o[0] = unpremultiplied(bgra ? px[2] : px[0], a);
+                o[1] = unpremultiplied(px[1], a);
+                o[2] = unpremultiplied(bgra ? px[0] : px[2], a);
                 o[3] = a;
             }
         }

@@ -1,5 +1,7 @@
 #include "platform/graphics/PngTextCodec.h"
 
+#include "platform/graphics/PixelConversion.h"
+
 #include <csetjmp>
 #include <cstring>
 #include <new>
@@ -41,10 +43,10 @@ void readBytes(png_structp png, png_bytep data, size_t length) {
 
 void unpremultiplyRow(const uint8_t* rgba, uint8_t* out, size_t width) {
     for (size_t x = 0; x < 4 * width; x += 4) {
-        const unsigned a = rgba[x + 3];
+        const uint8_t a = rgba[x + 3];
         for (size_t c = 0; c < 3; ++c)
-            out[x + c] = a == 0 ? 0 : uint8_t(std::min(255u, (rgba[x + c] * 255 + a / 2) / a));
-        out[x + 3] = uint8_t(a);
+            out[x + c] = unpremultiplied(rgba[x + c], a);
+        out[x + 3] = a;
     }
 }
 
