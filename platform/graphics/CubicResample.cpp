@@ -125,7 +125,7 @@ blendRows(const float* __restrict r0, const float* __restrict r1, const float* _
 
 // The cubic overshoots at edges; premultiplied colour must not exceed its alpha.
 void limitToAlpha(uint8_t* row, size_t width, CGPixelLayout layout) {
-    if (layout != CGPixelLayout::BGRA && layout != CGPixelLayout::RGBA) return;
+    if (isOpaque(layout)) return;
     for (size_t x = 0; x < width; ++x, row += 4)
         for (int c = 0; c < 3; ++c)
             row[c] = std::min(row[c], row[3]);

@@ -100,10 +100,6 @@ pixman_format_code_t alphaFormatOf(CGPixelLayout layout) {
     return layout == CGPixelLayout::BGRA ? PIXMAN_a8r8g8b8 : PIXMAN_a8b8g8r8;
 }
 
-bool isOpaque(CGPixelLayout layout) {
-    return layout == CGPixelLayout::XRGB || layout == CGPixelLayout::Gray;
-}
-
 void setTransform(pixman_image_t* image, const CGAffineTransform& sourceToDest) {
     // pixman maps destination points to source points.
     const CGAffineTransform inv = CGAffineTransformInvert(sourceToDest);

@@ -42,6 +42,10 @@ size_t bytesPerPixelOf(CGPixelLayout layout) {
     return layout == CGPixelLayout::Gray ? 1 : 4;
 }
 
+bool isOpaque(CGPixelLayout layout) {
+    return layout == CGPixelLayout::XRGB || layout == CGPixelLayout::Gray;
+}
+
 OwnedBitmap OwnedBitmap::make(size_t width, size_t height, CGPixelLayout layout) {
     OwnedBitmap bitmap;
     bitmap.width = width;

@@ -10,6 +10,8 @@ std::optional<CGPixelLayout> pixelLayoutFor(size_t bitsPerComponent, size_t bits
                                             CGColorSpaceModel model, CGBitmapInfo bitmapInfo);
 CGBitmapInfo bitmapInfoOf(CGPixelLayout layout);
 size_t bytesPerPixelOf(CGPixelLayout layout);
+// XRGB and Gray have no alpha.
+bool isOpaque(CGPixelLayout layout);
 
 // A bitmap someone else owns.
 struct BitmapView {

@@ -1,12 +1,12 @@
 #include "platform/graphics/UprightDrawing.h"
 
 #include "platform/graphics/CGContext.h"
+#include "platform/graphics/PixelLayout.h"
 
 CGImageRef drawUpright(const CGImage& stored, UIImageOrientation orientation, size_t width, size_t height) {
-    const bool opaque = stored.layout() == CGPixelLayout::XRGB || stored.layout() == CGPixelLayout::Gray;
-    const CGContextRef context =
-        CGBitmapContextCreate(nullptr, width, height, 8, 0, CGColorSpaceCreateDeviceRGB(),
-                              opaque ? kCGImageAlphaNoneSkipFirst : kCGImageAlphaPremultipliedLast);
+    const CGContextRef context = CGBitmapContextCreate(
+        nullptr, width, height, 8, 0, CGColorSpaceCreateDeviceRGB(),
+        isOpaque(stored.layout()) ? kCGImageAlphaNoneSkipFirst : kCGImageAlphaPremultipliedLast);
     if (!context) return nullptr;
     const CGSize displayed{CGFloat(width), CGFloat(height)};
     context->concatCTM(UIImageOrientationTransform(orientation, displayed));
