@@ -12,3 +12,7 @@ std::string quotedFileName(std::string path) {
 NSError systemError(const std::string& what, int code) {
     return {what + ": " + std::generic_category().message(code), code};
 }
+
+NSError saveError(const std::string& path, int code) {
+    return systemError("The file " + quotedFileName(path) + " couldn’t be saved", code);
+}

@@ -9,3 +9,6 @@ std::string quotedFileName(std::string path);
 
 // "<what>: <the system's words for code>", carrying code as the error's errno.
 NSError systemError(const std::string& what, int code);
+
+// "The file “<name>” couldn’t be saved: <the system's words for code>".
+NSError saveError(const std::string& path, int code);

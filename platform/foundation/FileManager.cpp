@@ -126,7 +126,7 @@ Result<std::string> FileManager::writeNewFile(const NumberedFileName& names, std
         }
         if (published.error().code != EEXIST) return published.error();
     }
-    return systemError("The file " + quotedFileName(plain) + " couldn’t be saved", EEXIST);
+    return saveError(plain, EEXIST);
 }
 
 Result<std::vector<uint8_t>> FileManager::readFile(const std::string& path, size_t maxBytes) {

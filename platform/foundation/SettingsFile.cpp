@@ -32,12 +32,11 @@ nlohmann::json SettingsFile::read() const {
 
 Result<void> SettingsFile::write(const nlohmann::json& object) const {
     const std::string text = object.dump(2) + "\n";
-    const std::string what = "The file " + quotedFileName(path_) + " couldn’t be saved";
-    if (text.size() > maxBytes_) return systemError(what, EFBIG);
+    if (text.size() > maxBytes_) return saveError(path_, EFBIG);
     std::error_code folderError;
     const auto folder = std::filesystem::path(path_).parent_path();
     std::filesystem::create_directories(folder, folderError);
-    if (folderError) return systemError(what, folderError.value());
+    if (folderError) return saveError(path_, folderError.value());
     return FileManager::defaultManager().writeFileAtomically(
         path_, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }

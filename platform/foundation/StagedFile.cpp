@@ -21,10 +21,6 @@ constexpr std::string_view kRandomPart = "XXXXXX";
 // Longer than any save takes, so that another running copy's file in progress is never taken.
 constexpr time_t kStaleSeconds = 60;
 
-NSError saveError(const std::string& name, int code) {
-    return systemError("The file " + quotedFileName(name) + " couldn’t be saved", code);
-}
-
 // The errno of the first failure, or 0; the descriptor is closed either way.
 int fillAndClose(int fd, std::span<const uint8_t> bytes, const AtomicWriteOptions& options) {
     int code = ::fchmod(fd, options.mode) != 0 ? errno : writeFully(fd, bytes);
