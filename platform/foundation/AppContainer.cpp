@@ -1,7 +1,7 @@
 #include "platform/foundation/AppContainer.h"
 
 #include "platform/foundation/AppPaths.h"
-#include "platform/foundation/FileErrors.h"
+#include "platform/foundation/FileManager.h"
 
 #include <filesystem>
 #include <mutex>
@@ -38,11 +38,8 @@ std::string AppContainer::documents() const {
 }
 
 Result<std::string> AppContainer::makeDocuments() const {
-    std::error_code code;
-    std::filesystem::create_directories(folders_.documents, code);
-    if (code)
-        return systemError("The folder " + quotedFileName(folders_.documents) + " couldn’t be created",
-                           code.value());
+    NSError error;
+    if (!FileManager::defaultManager().createDirectoryAtPath(folders_.documents, true, &error)) return error;
     return folders_.documents;
 }
 
