@@ -19,6 +19,24 @@ std::optional<std::string> stringField(const Json& object, const char* key) {
     return found->get<std::string>();
 }
 
+// root[key]: an object whose string members are kept by name (others are skipped); absent, none.
+Result<std::map<std::string, std::string>> stringsByName(const Json& root, const char* key,
+                                                         const std::string& sourceName) {
+    const Json object = root.value(key, Json::object());
+    if (!object.is_object()) return NSError{sourceName + ": \"" + key + "\" must be an object"};
+    std::map<std::string, std::string> strings;
+    for (const auto& [name, value] : object.items())
+        if (value.is_string()) strings[name] = value.get<std::string>();
+    return strings;
+}
+
+template <class Value>
+std::optional<Value> valueNamed(const std::map<std::string, Value>& values, const std::string& name) {
+    auto found = values.find(name);
+    if (found == values.end()) return std::nullopt;
+    return found->second;
+}
+
 } // namespace
 
 Result<UIApplicationManifest> UIApplicationManifest::parse(const std::string& text,
@@ -45,18 +63,16 @@ Result<UIApplicationManifest> UIApplicationManifest::parse(const std::string& te
         if (!font.is_string()) return NSError{sourceName + ": \"fonts\" must list file names"};
         manifest.fonts_.push_back(font.get<std::string>());
     }
-    const Json descriptions = root.value("usageDescriptions", Json::object());
-    if (!descriptions.is_object()) return NSError{sourceName + ": \"usageDescriptions\" must be an object"};
-    for (const auto& [service, sentence] : descriptions.items())
-        if (sentence.is_string()) manifest.usageDescriptions_[service] = sentence.get<std::string>();
+    auto descriptions = stringsByName(root, "usageDescriptions", sourceName);
+    if (!descriptions) return descriptions.error();
+    manifest.usageDescriptions_ = std::move(descriptions).value();
     if (root.contains("icon")) {
         manifest.icon_ = stringField(root, "icon");
         if (!manifest.icon_) return NSError{sourceName + ": \"icon\" must be an image name"};
     }
-    const Json links = root.value("links", Json::object());
-    if (!links.is_object()) return NSError{sourceName + ": \"links\" must be an object"};
-    for (const auto& [name, address] : links.items())
-        if (address.is_string()) manifest.links_[name] = address.get<std::string>();
+    auto links = stringsByName(root, "links", sourceName);
+    if (!links) return links.error();
+    manifest.links_ = std::move(links).value();
     return manifest;
 }
 
@@ -72,19 +88,13 @@ Result<UIApplicationManifest> UIApplicationManifest::loadFromMainBundle() {
 }
 
 std::optional<UISceneManifestEntry> UIApplicationManifest::sceneConfiguration(const std::string& name) const {
-    auto found = scenes_.find(name);
-    if (found == scenes_.end()) return std::nullopt;
-    return found->second;
+    return valueNamed(scenes_, name);
 }
 
 std::optional<std::string> UIApplicationManifest::usageDescription(const std::string& service) const {
-    auto found = usageDescriptions_.find(service);
-    if (found == usageDescriptions_.end()) return std::nullopt;
-    return found->second;
+    return valueNamed(usageDescriptions_, service);
 }
 
 std::optional<std::string> UIApplicationManifest::link(const std::string& name) const {
-    auto found = links_.find(name);
-    if (found == links_.end()) return std::nullopt;
-    return found->second;
+    return valueNamed(links_, name);
 }

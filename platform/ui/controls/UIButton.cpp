@@ -14,6 +14,15 @@ constexpr CGFloat kDimmedAlpha = 0.4;
 constexpr CGFloat kPressedImageShade = 0.35;
 constexpr CGFloat kPressedFaceShade = 0.08;
 
+// What draw() draws, painted at alpha through a group when faded, else drawn straight.
+template <class Draw> void drawFaded(cairo_t* cr, bool faded, double alpha, Draw draw) {
+    if (!faded) return draw();
+    cairo_push_group(cr);
+    draw();
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+}
+
 } // namespace
 
 UIButton::UIButton(UIButtonType type, const CGRect& frame)
@@ -173,38 +182,27 @@ void UIButton::drawContent(cairo_t* cr, const CGRect& bounds) {
     if (!layout.image && layout.title.empty()) return;
     // A face shows the press over its subviews too: see drawOverSubviews.
     const bool pressed = pressedWithoutOwnLook() && !hasFace();
-    const bool dim = dimsForDisabled();
-    if (dim) cairo_push_group(cr);
-    if (layout.image) drawImage(cr, *layout.image, layout.imageRect, pressed);
-    if (!layout.title.empty()) drawTitle(cr, layout.title, layout.titleRect, pressed);
-    if (dim) {
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, kDimmedAlpha);
-    }
+    drawFaded(cr, dimsForDisabled(), kDimmedAlpha, [&] {
+        if (layout.image) drawImage(cr, *layout.image, layout.imageRect, pressed);
+        if (!layout.title.empty()) drawTitle(cr, layout.title, layout.titleRect, pressed);
+    });
 }
 
 void UIButton::drawImage(cairo_t* cr, const UIImage& image, const CGRect& rect, bool pressed) const {
     const bool darkens = pressed && type_ == UIButtonType::Custom;
-    if (pressed) cairo_push_group(cr);
-    UIImageViewSurfaceCache::shared().drawImage(cr, image, rect);
-    if (darkens) {
+    drawFaded(cr, pressed, darkens ? 1.0 : kDimmedAlpha, [&] {
+        UIImageViewSurfaceCache::shared().drawImage(cr, image, rect);
+        if (!darkens) return;
         // Only where the image is.
         cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
         cairo_set_source_rgba(cr, 0, 0, 0, kPressedImageShade);
         cairo_paint(cr);
-    }
-    if (!pressed) return;
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, darkens ? 1.0 : kDimmedAlpha);
+    });
 }
 
 void UIButton::drawTitle(cairo_t* cr, const std::string& title, const CGRect& rect, bool pressed) const {
     const TextStyle style{titleFont_.get(), titleColorForState(state()), NSTextAlignment::Center, 1};
-    if (pressed) cairo_push_group(cr);
-    TextRenderer::shared().draw(cr, title, style, rect);
-    if (!pressed) return;
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, kDimmedAlpha);
+    drawFaded(cr, pressed, kDimmedAlpha, [&] { TextRenderer::shared().draw(cr, title, style, rect); });
 }
 
 void UIButton::drawOverSubviews(cairo_t* cr, const CGRect& bounds) {

@@ -37,13 +37,18 @@ StoryboardViewBuilder::StoryboardViewBuilder(std::shared_ptr<const StoryboardDoc
 std::shared_ptr<UIView> StoryboardViewBuilder::build(const StoryboardView& spec, const Id& owner,
                                                      const StoryboardClass& ownerClass) const {
     auto view = spec.type->make();
-    applyProperties(*view, spec);
-    connect(*view, spec, owner, ownerClass);
-    if (auto collectionView = std::dynamic_pointer_cast<UICollectionView>(view))
+    fill(*view, spec, owner, ownerClass);
+    return view;
+}
+
+void StoryboardViewBuilder::fill(UIView& view, const StoryboardView& spec, const Id& owner,
+                                 const StoryboardClass& ownerClass) const {
+    applyProperties(view, spec);
+    connect(view, spec, owner, ownerClass);
+    if (auto* collectionView = dynamic_cast<UICollectionView*>(&view))
         setUpCollectionView(*collectionView, spec, owner);
     for (const StoryboardView& child : spec.subviews)
-        view->addSubview(build(child, owner, ownerClass));
-    return view;
+        view.addSubview(build(child, owner, ownerClass));
 }
 
 void StoryboardViewBuilder::connect(UIView& view, const StoryboardView& spec, const Id& owner,
@@ -88,11 +93,6 @@ StoryboardViewBuilder::buildCell(const StoryboardPrototype& prototype) const {
     const StoryboardClass& cellClass = *StoryboardRegistry::shared().find(prototype.className);
     auto cell = std::dynamic_pointer_cast<UICollectionViewCell>(cellClass.make());
     cell->setFrame(CGRectMake(0, 0, prototype.size.width, prototype.size.height));
-    Id owner = cell;
-    auto content = cell->contentView();
-    applyProperties(*content, prototype.content);
-    connect(*content, prototype.content, owner, cellClass);
-    for (const StoryboardView& child : prototype.content.subviews)
-        content->addSubview(build(child, owner, cellClass));
+    fill(*cell->contentView(), prototype.content, cell, cellClass);
     return cell;
 }

@@ -28,6 +28,9 @@ public:
     std::shared_ptr<UICollectionViewCell> buildCell(const StoryboardPrototype& prototype) const;
 
 private:
+    // Gives a made view (or a cell's content view) the keys, connections and subviews of spec.
+    void fill(UIView& view, const StoryboardView& spec, const Id& owner,
+              const StoryboardClass& ownerClass) const;
     void connect(UIView& view, const StoryboardView& spec, const Id& owner,
                  const StoryboardClass& ownerClass) const;
     void setUpCollectionView(UICollectionView& view, const StoryboardView& spec, const Id& owner) const;

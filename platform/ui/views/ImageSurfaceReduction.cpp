@@ -15,15 +15,10 @@ void convertRows(const BitmapView& from, uint8_t* to, size_t toRow) {
 
 // A new surface holding a copy of the bitmap's pixels.
 cairo_surface_t* surfaceFrom(const BitmapView& bitmap) {
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(bitmap.width), int(bitmap.height));
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return nullptr;
-    }
-    cairo_surface_flush(surface);
-    convertRows(bitmap, cairo_image_surface_get_data(surface),
-                size_t(cairo_image_surface_get_stride(surface)));
+    cairo_surface_t* surface = newImageSurface(int(bitmap.width), int(bitmap.height));
+    if (!surface) return nullptr;
+    const BitmapView pixels = bitmapOf(surface);
+    convertRows(bitmap, pixels.data, pixels.bytesPerRow);
     cairo_surface_mark_dirty(surface);
     return surface;
 }
@@ -53,6 +48,20 @@ cairo_surface_t* adopt(OwnedBitmap bitmap) {
 }
 
 } // namespace
+
+cairo_surface_t* newImageSurface(int width, int height) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) return surface;
+    cairo_surface_destroy(surface);
+    return nullptr;
+}
+
+BitmapView bitmapOf(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    return {cairo_image_surface_get_data(surface), size_t(cairo_image_surface_get_width(surface)),
+            size_t(cairo_image_surface_get_height(surface)), size_t(cairo_image_surface_get_stride(surface)),
+            CGPixelLayout::BGRA};
+}
 
 cairo_surface_t* cairoSurfaceFromImage(const CGImage& image) {
     if (image.width() == 0 || image.height() == 0) return nullptr;

@@ -74,29 +74,16 @@ cairo_matrix_t orientationMatrix(UIImageOrientation orientation, double W, doubl
 // on the way.
 cairo_surface_t* reducedSurface(const BitmapView& source, UIImageOrientation orientation, int width,
                                 int height) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return nullptr;
-    }
-    cairo_surface_flush(surface);
-    const BitmapView dest{cairo_image_surface_get_data(surface), size_t(width), size_t(height),
-                          size_t(cairo_image_surface_get_stride(surface)), CGPixelLayout::BGRA};
+    cairo_surface_t* surface = newImageSurface(width, height);
+    if (!surface) return nullptr;
     try {
-        reduceUprightInto(dest, source, orientation);
+        reduceUprightInto(bitmapOf(surface), source, orientation);
     } catch (const std::bad_alloc&) {
         cairo_surface_destroy(surface); // nothing drawn, nothing kept
         return nullptr;
     }
     cairo_surface_mark_dirty(surface);
     return surface;
-}
-
-BitmapView bitmapOf(cairo_surface_t* surface) {
-    cairo_surface_flush(surface);
-    return {cairo_image_surface_get_data(surface), size_t(cairo_image_surface_get_width(surface)),
-            size_t(cairo_image_surface_get_height(surface)), size_t(cairo_image_surface_get_stride(surface)),
-            CGPixelLayout::BGRA};
 }
 
 // The deepest level still at least as large as the target (in stored orientation).

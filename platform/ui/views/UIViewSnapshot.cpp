@@ -1,6 +1,7 @@
 #include "platform/ui/views/UIViewSnapshot.h"
 
 #include "platform/graphics/UIGraphics.h"
+#include "platform/ui/views/ImageSurfaceReduction.h"
 #include "platform/ui/views/UIScreen.h"
 
 #include <cmath>
@@ -32,23 +33,17 @@ std::optional<PixelRect> windowPixels(const UIView& view, CGFloat scale) {
 // Draws the view as the window does, into a surface reaching from the window's corner to the
 // view's far corner, and copies the view's pixels into the current image context.
 bool drawAsPlacedInWindow(UIView& view, const PixelRect& rect, CGFloat scale, const CGContextRef& context) {
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, rect.x + rect.width, rect.y + rect.height);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return false;
-    }
+    cairo_surface_t* surface = newImageSurface(rect.x + rect.width, rect.y + rect.height);
+    if (!surface) return false;
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, scale, scale);
     view.renderInCairoAsPlacedInWindow(cr);
     cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    const uint8_t* from = cairo_image_surface_get_data(surface);
-    const size_t fromRow = size_t(cairo_image_surface_get_stride(surface));
+    const BitmapView from = bitmapOf(surface);
     auto* to = static_cast<uint8_t*>(CGBitmapContextGetData(context));
     const size_t toRow = CGBitmapContextGetBytesPerRow(context);
     for (int row = 0; row < rect.height; ++row)
-        std::memcpy(to + size_t(row) * toRow, from + size_t(rect.y + row) * fromRow + 4 * size_t(rect.x),
+        std::memcpy(to + size_t(row) * toRow, from.row(size_t(rect.y + row)) + 4 * size_t(rect.x),
                     4 * size_t(rect.width));
     cairo_surface_destroy(surface);
     return true;

@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       CGRectMake(10, 10, 40, 40), Shade::Lighter},
                       PressedLookCase{"OwnHighlightedImageShowsAsSet", UIButtonType::Custom,
                                       dressWithImageForBothStates, CGRectMake(21, 21, 18, 18), Shade::Same}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 struct SliderRangeCase {
     const char* name;
