@@ -5,8 +5,8 @@
 #include "platform/graphics/UIImage.h"
 #include "platform/photos/AssetImageLoader.h"
 #include "platform/photos/PHAsset.h"
-#include "platform/photos/PHImageRequestOptions.h"
 #include "tests/platform/foundation/TempFolder.h"
+#include "tests/platform/photos/ImageRequests.h"
 #include "tests/support/TestData.h"
 
 #include <filesystem>
@@ -20,29 +20,6 @@ namespace {
 
 std::string landscapeTurned() {
     return test_data::path("exif-orientation/Landscape_6.jpg");
-}
-
-std::shared_ptr<PHAsset> assetAt(const std::string& path) {
-    return std::make_shared<PHAsset>(path, NSDate::dateWithTimeIntervalSince1970(0));
-}
-
-std::shared_ptr<PHImageRequestOptions> synchronous() {
-    auto options = std::make_shared<PHImageRequestOptions>();
-    options->synchronous = true;
-    return options;
-}
-
-std::shared_ptr<UIImage> requestNow(const std::shared_ptr<PHAsset>& asset, CGSize size,
-                                    PHImageContentMode mode) {
-    std::shared_ptr<UIImage> result;
-    bool called = false;
-    PHImageManager::defaultManager().requestImageForAsset(asset, size, mode, synchronous(),
-                                                          [&](std::shared_ptr<UIImage> image) {
-                                                              called = true;
-                                                              result = std::move(image);
-                                                          });
-    EXPECT_TRUE(called);
-    return result;
 }
 
 // Sized requests write thumbnails: into a cache of the test's own.

@@ -4,10 +4,9 @@
 #include "platform/graphics/ThumbnailCache.h"
 #include "platform/graphics/UIImage.h"
 #include "platform/photos/AssetImageLoader.h"
-#include "platform/photos/PHAsset.h"
 #include "platform/photos/PHImageManager.h"
-#include "platform/photos/PHImageRequestOptions.h"
 #include "tests/platform/foundation/TempFolder.h"
+#include "tests/platform/photos/ImageRequests.h"
 #include "tests/support/TestData.h"
 
 #include <array>
@@ -28,13 +27,7 @@ using SizeClass = ThumbnailCache::SizeClass;
 // What the thumbnail cache on disk gives: the manager's memory of recent requests is emptied first.
 std::shared_ptr<UIImage> request(const std::string& path, CGSize size) {
     PHImageManager::defaultManager().forgetRecentImages();
-    auto options = std::make_shared<PHImageRequestOptions>();
-    options->synchronous = true;
-    std::shared_ptr<UIImage> result;
-    PHImageManager::defaultManager().requestImageForAsset(
-        std::make_shared<PHAsset>(path, NSDate::date()), size, PHImageContentMode::AspectFit, options,
-        [&](std::shared_ptr<UIImage> image) { result = std::move(image); });
-    return result;
+    return requestNow(assetAt(path), size);
 }
 
 // Red, green, blue at the picture's centre.
