@@ -2,6 +2,7 @@
 
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/dispatch/MainLoop.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/graphics/UIImage.h"
 #include "platform/photos/AssetImageLoader.h"
 #include "platform/photos/PHAsset.h"
@@ -25,10 +26,12 @@ std::string landscapeTurned() {
 // Sized requests write thumbnails: into a cache of the test's own.
 class PHImageManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { temp.setEnv("XDG_CACHE_HOME", temp.path().c_str()); }
+    void SetUp() override { AppContainer::makeCurrent(container_); }
     void TearDown() override { AssetImageLoader::waitForThumbnailWrites(); }
 
     TempFolder temp;
+    std::shared_ptr<AppContainer> container_ =
+        std::make_shared<AppContainer>(AppContainer::Folders{.cache = temp.path()});
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/photos/RecentImageCache.h"
 
+#include "platform/foundation/AppContainer.h"
 #include "platform/graphics/UIImage.h"
 #include "platform/photos/AssetImageLoader.h"
 #include "platform/photos/PHImageManager.h"
@@ -75,7 +76,8 @@ TEST(RecentImageCacheTest, KeysFollowTheFileVersionAndTheRequest) {
 // The image manager answers a repeated sized request from memory, and a rewritten file afresh.
 TEST(RecentImageCacheTest, RepeatedRequestsShareOnePictureUntilTheFileChanges) {
     TempFolder temp;
-    temp.setEnv("XDG_CACHE_HOME", temp.path("cache").c_str());
+    const auto container = std::make_shared<AppContainer>(AppContainer::Folders{.cache = temp.path("cache")});
+    AppContainer::makeCurrent(container);
     const std::string path = temp.path("photo.jpg");
     fs::copy_file(test_data::path("exif-orientation/Landscape_1.jpg"), path);
     const auto first = requestNow(assetAt(path), {300, 300});

@@ -1,3 +1,4 @@
+#include "platform/foundation/AppContainer.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/graphics/ImageCodec.h"
 #include "platform/graphics/PngTextCodec.h"
@@ -68,13 +69,11 @@ std::vector<uint8_t> pngDeclaring(uint32_t width, uint32_t height) {
     return out;
 }
 
-// A home of its own: pictures, and the thumbnail cache under XDG_CACHE_HOME.
+// A home of its own: pictures, and the thumbnail cache under cache/.
 class ThumbnailRequestTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        temp.setEnv("HOME", temp.path().c_str());
-        temp.setEnv("XDG_CACHE_HOME", temp.path("cache").c_str());
-        temp.setEnv("XDG_PICTURES_DIR", temp.path("Pictures").c_str());
+        AppContainer::makeCurrent(container_);
         fs::create_directories(temp.path("cache"));
         fs::create_directories(temp.path("Pictures"));
         fs::copy_file(test_data::path("exif-orientation/Landscape_6.jpg"), photo());
@@ -101,6 +100,8 @@ protected:
     }
 
     TempFolder temp;
+    std::shared_ptr<AppContainer> container_ = std::make_shared<AppContainer>(
+        AppContainer::Folders{.pictures = temp.path("Pictures"), .cache = temp.path("cache")});
 };
 
 } // namespace
