@@ -11,8 +11,6 @@
 
 namespace {
 
-using SizeClass = ThumbnailCache::SizeClass;
-
 CGSize sizeOf(const CGImage& image) {
     return {CGFloat(image.width()), CGFloat(image.height())};
 }

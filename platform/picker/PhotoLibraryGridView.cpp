@@ -50,8 +50,7 @@ void PhotoLibraryGridView::buildBar() {
     bar->addSubview(title);
 
     cancelButton_ = UIButton::make(
-        CGRectMake(width - kSideMargin - kCancelWidth, 0, kCancelWidth, kBarHeight),
-        UIButtonType::System);
+        CGRectMake(width - kSideMargin - kCancelWidth, 0, kCancelWidth, kBarHeight), UIButtonType::System);
     cancelButton_->setTitle("Cancel", UIControlStateNormal);
     cancelButton_->setTitleFont(UIFont::systemFontOfSize(17));
     cancelButton_->setAccessibilityIdentifier("library.cancel");

@@ -6,9 +6,9 @@
 #include "platform/graphics/UIImage.h"
 #include "platform/picker/CameraCaptureView.h"
 #include "platform/picker/CameraShutterButton.h"
+#include "platform/picker/PhotoLibraryPickerView.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/app/UIWindow.h"
-#include "platform/picker/PhotoLibraryPickerView.h"
 #include "platform/ui/views/UIScreen.h"
 
 using Mode = CameraCaptureView::Mode;

@@ -9,7 +9,6 @@
 class CameraCaptureView;
 class CaptureFeed;
 class PhotoLibraryPickerView;
-class CaptureSource;
 class UIImage;
 
 // Raw values as the platform numbers them.

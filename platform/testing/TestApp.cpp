@@ -86,8 +86,9 @@ private:
 };
 
 TestApp::TestApp(TestAppOptions options)
-    : process_(SharedProcess::join(options)), environment_(std::make_unique<TestEnvironment>(options.picturesPath)),
-      clock_(process_->clock()), application_(std::make_shared<UIApplication>(environment_->container())) {
+    : process_(SharedProcess::join(options)),
+      environment_(std::make_unique<TestEnvironment>(options.picturesPath)), clock_(process_->clock()),
+      application_(std::make_shared<UIApplication>(environment_->container())) {
     if (!options.bundlePath.empty()) Bundle::setMainBundlePath(options.bundlePath);
     FontRegistry::useOnlyRegisteredFonts();
     activate();

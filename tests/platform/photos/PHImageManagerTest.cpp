@@ -2,11 +2,12 @@
 
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/dispatch/MainLoop.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/graphics/UIImage.h"
 #include "platform/photos/AssetImageLoader.h"
 #include "platform/photos/PHAsset.h"
-#include "platform/photos/PHImageRequestOptions.h"
 #include "tests/platform/foundation/TempFolder.h"
+#include "tests/platform/photos/ImageRequests.h"
 #include "tests/support/TestData.h"
 
 #include <filesystem>
@@ -22,36 +23,15 @@ std::string landscapeTurned() {
     return test_data::path("exif-orientation/Landscape_6.jpg");
 }
 
-std::shared_ptr<PHAsset> assetAt(const std::string& path) {
-    return std::make_shared<PHAsset>(path, NSDate::dateWithTimeIntervalSince1970(0));
-}
-
-std::shared_ptr<PHImageRequestOptions> synchronous() {
-    auto options = std::make_shared<PHImageRequestOptions>();
-    options->synchronous = true;
-    return options;
-}
-
-std::shared_ptr<UIImage> requestNow(const std::shared_ptr<PHAsset>& asset, CGSize size,
-                                    PHImageContentMode mode) {
-    std::shared_ptr<UIImage> result;
-    bool called = false;
-    PHImageManager::defaultManager().requestImageForAsset(asset, size, mode, synchronous(),
-                                                          [&](std::shared_ptr<UIImage> image) {
-                                                              called = true;
-                                                              result = std::move(image);
-                                                          });
-    EXPECT_TRUE(called);
-    return result;
-}
-
 // Sized requests write thumbnails: into a cache of the test's own.
 class PHImageManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { temp.setEnv("XDG_CACHE_HOME", temp.path().c_str()); }
+    void SetUp() override { AppContainer::makeCurrent(container_); }
     void TearDown() override { AssetImageLoader::waitForThumbnailWrites(); }
 
     TempFolder temp;
+    std::shared_ptr<AppContainer> container_ =
+        std::make_shared<AppContainer>(AppContainer::Folders{.cache = temp.path()});
 };
 
 } // namespace

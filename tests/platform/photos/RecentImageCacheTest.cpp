@@ -1,11 +1,11 @@
 #include "platform/photos/RecentImageCache.h"
 
+#include "platform/foundation/AppContainer.h"
 #include "platform/graphics/UIImage.h"
 #include "platform/photos/AssetImageLoader.h"
-#include "platform/photos/PHAsset.h"
 #include "platform/photos/PHImageManager.h"
-#include "platform/photos/PHImageRequestOptions.h"
 #include "tests/platform/foundation/TempFolder.h"
+#include "tests/platform/photos/ImageRequests.h"
 #include "tests/support/TestData.h"
 
 #include <filesystem>
@@ -25,16 +25,6 @@ std::shared_ptr<UIImage> smallPicture(size_t side) {
 
 RecentImageCache::Key keyOf(const std::string& path) {
     return {path, 1, 1, 300, 300, ImageFitMode::AspectFit};
-}
-
-std::shared_ptr<UIImage> request300(const std::string& path) {
-    auto options = std::make_shared<PHImageRequestOptions>();
-    options->synchronous = true;
-    std::shared_ptr<UIImage> result;
-    PHImageManager::defaultManager().requestImageForAsset(
-        std::make_shared<PHAsset>(path, NSDate::date()), {300, 300}, PHImageContentMode::AspectFit, options,
-        [&](std::shared_ptr<UIImage> image) { result = std::move(image); });
-    return result;
 }
 
 } // namespace
@@ -86,18 +76,19 @@ TEST(RecentImageCacheTest, KeysFollowTheFileVersionAndTheRequest) {
 // The image manager answers a repeated sized request from memory, and a rewritten file afresh.
 TEST(RecentImageCacheTest, RepeatedRequestsShareOnePictureUntilTheFileChanges) {
     TempFolder temp;
-    temp.setEnv("XDG_CACHE_HOME", temp.path("cache").c_str());
+    const auto container = std::make_shared<AppContainer>(AppContainer::Folders{.cache = temp.path("cache")});
+    AppContainer::makeCurrent(container);
     const std::string path = temp.path("photo.jpg");
     fs::copy_file(test_data::path("exif-orientation/Landscape_1.jpg"), path);
-    const auto first = request300(path);
+    const auto first = requestNow(assetAt(path), {300, 300});
     ASSERT_TRUE(first);
-    EXPECT_EQ(request300(path), first);
+    EXPECT_EQ(requestNow(assetAt(path), {300, 300}), first);
 
     fs::copy_file(test_data::path("exif-orientation/Portrait_1.jpg"), path,
                   fs::copy_options::overwrite_existing);
     // A second later, as far as the thumbnail cache on disk (which counts whole seconds) can tell.
     fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(2));
-    const auto rewritten = request300(path);
+    const auto rewritten = requestNow(assetAt(path), {300, 300});
     ASSERT_TRUE(rewritten);
     EXPECT_EQ(rewritten->size(), CGSizeMake(200, 300));
     AssetImageLoader::waitForThumbnailWrites();

@@ -1,13 +1,13 @@
+#include "platform/foundation/AppContainer.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/graphics/ImageCodec.h"
 #include "platform/graphics/PngTextCodec.h"
 #include "platform/graphics/ThumbnailCache.h"
 #include "platform/graphics/UIImage.h"
 #include "platform/photos/AssetImageLoader.h"
-#include "platform/photos/PHAsset.h"
 #include "platform/photos/PHImageManager.h"
-#include "platform/photos/PHImageRequestOptions.h"
 #include "tests/platform/foundation/TempFolder.h"
+#include "tests/platform/photos/ImageRequests.h"
 #include "tests/support/TestData.h"
 
 #include <array>
@@ -28,13 +28,7 @@ using SizeClass = ThumbnailCache::SizeClass;
 // What the thumbnail cache on disk gives: the manager's memory of recent requests is emptied first.
 std::shared_ptr<UIImage> request(const std::string& path, CGSize size) {
     PHImageManager::defaultManager().forgetRecentImages();
-    auto options = std::make_shared<PHImageRequestOptions>();
-    options->synchronous = true;
-    std::shared_ptr<UIImage> result;
-    PHImageManager::defaultManager().requestImageForAsset(
-        std::make_shared<PHAsset>(path, NSDate::date()), size, PHImageContentMode::AspectFit, options,
-        [&](std::shared_ptr<UIImage> image) { result = std::move(image); });
-    return result;
+    return requestNow(assetAt(path), size);
 }
 
 // Red, green, blue at the picture's centre.
@@ -75,13 +69,11 @@ std::vector<uint8_t> pngDeclaring(uint32_t width, uint32_t height) {
     return out;
 }
 
-// A home of its own: pictures, and the thumbnail cache under XDG_CACHE_HOME.
+// A home of its own: pictures, and the thumbnail cache under cache/.
 class ThumbnailRequestTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        temp.setEnv("HOME", temp.path().c_str());
-        temp.setEnv("XDG_CACHE_HOME", temp.path("cache").c_str());
-        temp.setEnv("XDG_PICTURES_DIR", temp.path("Pictures").c_str());
+        AppContainer::makeCurrent(container_);
         fs::create_directories(temp.path("cache"));
         fs::create_directories(temp.path("Pictures"));
         fs::copy_file(test_data::path("exif-orientation/Landscape_6.jpg"), photo());
@@ -108,6 +100,8 @@ protected:
     }
 
     TempFolder temp;
+    std::shared_ptr<AppContainer> container_ = std::make_shared<AppContainer>(
+        AppContainer::Folders{.pictures = temp.path("Pictures"), .cache = temp.path("cache")});
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/dispatch/MainLoop.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/graphics/ImageCodec.h"
 #include "platform/photos/AssetImageLoader.h"
 #include "platform/photos/PHAsset.h"
@@ -27,9 +28,7 @@ protected:
     void SetUp() override {
         UIView::setAnimationsEnabled(false);
         fs::create_directories(temp_.path("Pictures"));
-        temp_.setEnv("XDG_PICTURES_DIR", temp_.path("Pictures").c_str());
-        temp_.setEnv("XDG_CACHE_HOME", temp_.path("cache").c_str());
-        temp_.setEnv("XDG_CONFIG_HOME", temp_.path("config").c_str());
+        AppContainer::makeCurrent(container_);
         window_ = UIView::make(CGRectMake(0, 0, 390, 844));
         presenter_ = std::make_shared<UIViewController>();
         presenter_->installAsRootOf(window_);
@@ -70,6 +69,8 @@ protected:
     void settle() { ASSERT_TRUE(DispatchMainLoop::runUntilIdle()); }
 
     TempFolder temp_;
+    std::shared_ptr<AppContainer> container_ = std::make_shared<AppContainer>(AppContainer::Folders{
+        .config = temp_.path("config"), .pictures = temp_.path("Pictures"), .cache = temp_.path("cache")});
     std::shared_ptr<RecordingPickerDelegate> delegate_ = std::make_shared<RecordingPickerDelegate>();
     std::shared_ptr<UIView> window_;
     std::shared_ptr<UIViewController> presenter_;
