@@ -7,7 +7,6 @@
 #include "platform/foundation/SharedFromThis.h"
 #include "platform/hud/ProgressHUD.h"
 #include "platform/ui/storyboard/StoryboardRegistration.h"
-#include "platform/ui/views/UIViewSnapshot.h"
 
 #include <algorithm>
 #include <random>
@@ -150,9 +149,7 @@ void CollageScreen::saveWorkImage() {
     auto screenshot = viewScreenshot.lock();
     if (!screenshot) return;
     screenshot->layer().setAllowsEdgeAntialiasing(true);
-    auto picture = UIViewSnapshotImage(*screenshot);
-    if (!picture) return;
-    saveWorkAndPreview(*picture);
+    saveSnapshotAndPreview(screenshot);
 }
 
 // MARK: The two collection views

@@ -7,7 +7,6 @@
 #include "platform/foundation/SharedFromThis.h"
 #include "platform/picker/UIImagePickerController.h"
 #include "platform/ui/storyboard/StoryboardRegistration.h"
-#include "platform/ui/views/UIViewSnapshot.h"
 
 #include <string>
 
@@ -223,9 +222,5 @@ void PhotoBlendScreen::showPhotoPermissionAlert() {
 }
 
 void PhotoBlendScreen::saveWorkImage() {
-    auto view = viewSS.lock();
-    if (!view) return;
-    auto snapshot = UIViewSnapshotImage(*view);
-    if (!snapshot) return;
-    saveWorkAndPreview(*snapshot);
+    saveSnapshotAndPreview(viewSS.lock());
 }

@@ -2,7 +2,6 @@
 
 #include "common/CollectionViewCell.h"
 #include "platform/ui/storyboard/StoryboardRegistration.h"
-#include "platform/ui/views/UIViewSnapshot.h"
 
 #include <string>
 
@@ -64,11 +63,7 @@ CGSize ShapeScreen::sizeForItemAtIndexPath(const std::shared_ptr<UICollectionVie
 }
 
 void ShapeScreen::btnDone(Id) {
-    auto main = viewMain.lock();
-    if (!main) return;
-    auto picture = UIViewSnapshotImage(*main);
-    if (!picture) return;
-    saveWorkAndPreview(*picture);
+    saveSnapshotAndPreview(viewMain.lock());
 }
 
 void ShapeScreen::btnBack(Id) {
