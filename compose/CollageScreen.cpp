@@ -77,11 +77,6 @@ void CollageScreen::viewDidLoad() {
 
 // MARK: Actions
 
-void CollageScreen::btnBack(Id) {
-    isBackPress = true;
-    navigateOn();
-}
-
 void CollageScreen::btnSave(Id) {
     DispatchQueue::main()->asyncAfter(DispatchTime::now() + kSaveDelaySeconds,
                                       [screen = sharedFrom(this)] { screen->saveWorkImage(); });

@@ -68,11 +68,6 @@ void PhotoBlendScreen::viewDidLoad() {
     showInputImages();
 }
 
-void PhotoBlendScreen::btnBack(Id) {
-    isBackPress = true;
-    navigateOn();
-}
-
 void PhotoBlendScreen::btnDone(Id) {
     saveWorkImage();
 }

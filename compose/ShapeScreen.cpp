@@ -65,8 +65,3 @@ CGSize ShapeScreen::sizeForItemAtIndexPath(const std::shared_ptr<UICollectionVie
 void ShapeScreen::btnDone(Id) {
     saveSnapshotAndPreview(viewMain.lock());
 }
-
-void ShapeScreen::btnBack(Id) {
-    isBackPress = true;
-    navigateOn();
-}

@@ -77,11 +77,6 @@ void HistoryScreen::showSavedWorks() {
     if (auto grid = collectionViewHistory.lock()) grid->reloadData();
 }
 
-void HistoryScreen::btnBack(Id) {
-    isBackPress = true;
-    navigateOn();
-}
-
 int HistoryScreen::numberOfItemsInSection(const std::shared_ptr<UICollectionView>&, int) {
     return int(arrOfPhotoUrls.size());
 }
