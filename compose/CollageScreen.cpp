@@ -1,6 +1,7 @@
 #include "compose/CollageScreen.h"
 
 #include "common/CollectionViewCell.h"
+#include "common/LibraryPicker.h"
 #include "compose/SolidColorImage.h"
 #include "compose/ZoomRotatePanImageView.h"
 #include "platform/dispatch/DispatchQueue.h"
@@ -210,17 +211,12 @@ void CollageScreen::selectBackground(int row) {
         if (auto background = ivBG.lock()) background->setImage(UIImage::imageNamed(backgroundName(row)));
         return;
     }
-    auto picker = std::make_shared<UIImagePickerController>();
-    picker->setAllowsEditing(true);
-    picker->setDelegate(sharedFrom(this));
-    picker->setSourceType(UIImagePickerControllerSourceType::PhotoLibrary);
-    presentViewController(picker, true);
+    presentEditingLibraryPicker(*this, sharedFrom(this));
 }
 
 void CollageScreen::didFinishPickingMediaWithInfo(const std::shared_ptr<UIImagePickerController>&,
                                                   const UIImagePickerControllerInfo& info) {
-    const auto entry = info.find(UIImagePickerControllerEditedImage);
-    auto image = entry == info.end() ? nullptr : std::dynamic_pointer_cast<UIImage>(entry->second);
+    auto image = pickedImage(info, UIImagePickerControllerEditedImage);
     if (auto background = ivBG.lock(); background && image) background->setImage(image);
     dismissViewControllerAnimated(true);
 }

@@ -1,6 +1,7 @@
 #include "compose/PhotoBlendScreen.h"
 
 #include "common/CollectionViewCell.h"
+#include "common/LibraryPicker.h"
 #include "common/PermissionAlert.h"
 #include "compose/BlendRendering.h"
 #include "platform/dispatch/DispatchQueue.h"
@@ -134,8 +135,7 @@ CGSize PhotoBlendScreen::sizeForItemAtIndexPath(const std::shared_ptr<UICollecti
 
 void PhotoBlendScreen::didFinishPickingMediaWithInfo(const std::shared_ptr<UIImagePickerController>& picker,
                                                      const UIImagePickerControllerInfo& info) {
-    const auto entry = info.find(UIImagePickerControllerEditedImage);
-    if (auto edited = entry == info.end() ? nullptr : std::dynamic_pointer_cast<UIImage>(entry->second)) {
+    if (auto edited = pickedImage(info, UIImagePickerControllerEditedImage)) {
         DispatchQueue::main()->async(
             [screen = sharedFrom(this), edited] { screen->resizePickedImage(edited); });
     }
@@ -200,11 +200,7 @@ void PhotoBlendScreen::handlePhotoAuthorization(PHAuthorizationStatus status) {
 }
 
 void PhotoBlendScreen::openPhotoPicker() {
-    auto picker = std::make_shared<UIImagePickerController>();
-    picker->setDelegate(sharedFrom(this));
-    picker->setAllowsEditing(true);
-    picker->setSourceType(UIImagePickerControllerSourceType::PhotoLibrary);
-    presentViewController(picker, true);
+    presentEditingLibraryPicker(*this, sharedFrom(this));
 }
 
 void PhotoBlendScreen::resizePickedImage(const std::shared_ptr<UIImage>& image) {
