@@ -1,12 +1,11 @@
 #include "compose/PhotoBlendScreen.h"
 
-#include "AppTestSupport.h"
+#include "ComposeTestSupport.h"
 #include "app/Globals.h"
 #include "app/HomeScreen.h"
 #include "common/CollectionViewCell.h"
 #include "compose/BlendRendering.h"
 #include "platform/coreimage/CIImage.h"
-#include "platform/foundation/Bundle.h"
 #include "platform/graphics/CGContext.h"
 #include "platform/graphics/ImageCodec.h"
 #include "platform/picker/UIImagePickerController.h"
@@ -14,10 +13,6 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "tests/support/CaseNames.h"
 #include "works/PreviewScreen.h"
-
-#include <filesystem>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -43,7 +38,7 @@ std::vector<double> mixedBlocks(const std::vector<double>& first, const std::vec
     return mixed;
 }
 
-class BlendTest : public AppTest {
+class BlendTest : public ComposeTest {
 protected:
     // Home, then the blend button: the screen after its first render.
     std::shared_ptr<PhotoBlendScreen> openBlend() {
@@ -381,16 +376,8 @@ TEST_F(BlendTest, DoneStoresTheCanvasAndOpensItOnThePreviewBackStoresNothing) {
 }
 
 // A bundle without one stock picture: its entry is empty, unmarked, and choosing it changes nothing.
-TEST(PhotoBlendScreenChoices, AMissingStockPictureLeavesAnEmptyEntryThatChangesNothing) {
-    const fs::path real = Bundle::mainBundle().bundlePath();
-    const fs::path partial = fs::path(testing::TempDir()) / "blend-partial-bundle";
-    fs::remove_all(partial);
-    fs::create_directories(partial);
-    for (const auto& entry : fs::directory_iterator(real))
-        if (entry.path().filename() != "blendImage5.png")
-            fs::create_symlink(entry.path(), partial / entry.path().filename());
-    Bundle::setMainBundlePath(partial.string());
-
+TEST_F(BlendTest, AMissingStockPictureLeavesAnEmptyEntryThatChangesNothing) {
+    launchWithout({"blendImage5.png"});
     auto screen = std::make_shared<PhotoBlendScreen>();
     EXPECT_FALSE(screen->arrOfSecondImages[5]);
     EXPECT_TRUE(screen->arrOfSecondImages[6]);
@@ -412,5 +399,4 @@ TEST(PhotoBlendScreenChoices, AMissingStockPictureLeavesAnEmptyEntryThatChangesN
     EXPECT_TRUE(cell->ivSelect.lock()->isHidden());
     screen->didSelectItemAtIndexPath(grid, {5, 0});
     EXPECT_EQ(screen->selectedBlendImage, overlay);
-    Bundle::setMainBundlePath("");
 }
