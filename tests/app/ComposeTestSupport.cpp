@@ -8,6 +8,7 @@
 #include "platform/host/HostScreen.h"
 #include "platform/ui/collection/UICollectionViewCell.h"
 #include "works/PreviewScreen.h"
+#include "works/WorkFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,11 +102,6 @@ std::shared_ptr<UIImage> ComposeTest::onlyWork() const {
     return decoded ? UIImage::imageWithCGImage(decoded->image) : nullptr;
 }
 
-void ComposeTest::makeWritesFail() {
-    fs::remove_all(worksPath());
-    std::ofstream(worksPath()) << "a file where the folder should be";
-}
-
 void ComposeTest::expectPreviewedAndSaved(const std::shared_ptr<UIImage>& picture) {
     auto preview = previewScreen();
     ASSERT_TRUE(preview);
@@ -114,6 +110,19 @@ void ComposeTest::expectPreviewedAndSaved(const std::shared_ptr<UIImage>& pictur
     auto saved = onlyWork();
     ASSERT_TRUE(saved);
     EXPECT_LE(largestChannelDifference(*saved->CGImage(), *picture->CGImage()), 4);
+}
+
+void ComposeTest::expectFailedSaveChangesNothing(const std::shared_ptr<PreviewOpeningScreen>& editor,
+                                                 const std::string& saveAction) {
+    fs::remove_all(worksPath());
+    std::ofstream(worksPath()) << "a file where the folder should be";
+    isFromHistory = true;
+    tapAction(saveAction);
+    settle();
+    EXPECT_EQ(app->hudText(), kSaveFailureText);
+    EXPECT_EQ(app->topViewController(), editor);
+    EXPECT_TRUE(isFromHistory);
+    EXPECT_FALSE(editor->previeImage->CGImage());
 }
 
 void ComposeTest::expectBackStoresNothing(const std::shared_ptr<UIViewController>& editor) {
