@@ -19,12 +19,6 @@ std::string backgroundName(int row) {
     return "bg_" + std::to_string(row) + ".jpg";
 }
 
-std::shared_ptr<CollectionViewCell> dequeueCell(const std::shared_ptr<UICollectionView>& collectionView,
-                                                const std::string& identifier, const NSIndexPath& indexPath) {
-    return std::dynamic_pointer_cast<CollectionViewCell>(
-        collectionView->dequeueReusableCellWithReuseIdentifier(identifier, indexPath));
-}
-
 } // namespace
 
 void CollageScreen::registerWithStoryboard() {
@@ -160,12 +154,12 @@ CollageScreen::cellForItemAtIndexPath(const std::shared_ptr<UICollectionView>& c
                                       const NSIndexPath& indexPath) {
     const int row = indexPath.row();
     if (collectionView == collectionviewBG.lock()) {
-        auto cell = dequeueCell(collectionView, "CollectionViewCellBG", indexPath);
+        auto cell = CollectionViewCell::dequeue(collectionView, "CollectionViewCellBG", indexPath);
         if (auto imageView = cell ? cell->ivImage.lock() : nullptr)
             imageView->setImage(UIImage::imageNamed(backgroundName(row)));
         return cell;
     }
-    auto cell = dequeueCell(collectionView, "CollectionViewCellFrame", indexPath);
+    auto cell = CollectionViewCell::dequeue(collectionView, "CollectionViewCellFrame", indexPath);
     if (!cell) return cell;
     const CGFloat side = collectionView->frame().size.height;
     const CGRect rect = CGRectMake(0, 0, side, side);

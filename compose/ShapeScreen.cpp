@@ -40,9 +40,8 @@ std::shared_ptr<UICollectionViewCell>
 ShapeScreen::cellForItemAtIndexPath(const std::shared_ptr<UICollectionView>& collectionView,
                                     const NSIndexPath& indexPath) {
     const bool shapes = isShapeList(collectionView);
-    auto cell =
-        std::dynamic_pointer_cast<CollectionViewCell>(collectionView->dequeueReusableCellWithReuseIdentifier(
-            shapes ? "CollectionViewCellSelectShape" : "CollectionViewCellShapeImage", indexPath));
+    auto cell = CollectionViewCell::dequeue(
+        collectionView, shapes ? "CollectionViewCellSelectShape" : "CollectionViewCellShapeImage", indexPath);
     if (auto imageView = cell ? cell->ivImage.lock() : nullptr)
         imageView->setImage(shapes ? shapeImage(indexPath.row()) : tileImage(indexPath.row()));
     return cell;
