@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "cartoon/EditScreen.h"
 #include "platform/foundation/AppContainer.h"
+#include "platform/foundation/AppPaths.h"
 #include "platform/picker/UIImagePickerController.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/app/UIWindow.h"
@@ -30,6 +31,13 @@ std::string screenshotPath(const std::string& name) {
         chosen && *chosen ? fs::path(chosen) : fs::temp_directory_path() / "toonbooth-screenshots";
     fs::create_directories(folder);
     return (folder / name).string();
+}
+
+void linkBundleFiles(const fs::path& folder, const std::function<bool(const fs::path& file)>& leftOut) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(AppPaths::executableFolder() + "/bundle"))
+        if (!leftOut(entry.path())) fs::create_symlink(entry.path(), folder / entry.path().filename());
 }
 
 void AppTest::SetUp() {

@@ -7,6 +7,8 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "tests/support/PixelMeasures.h"
 
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -23,6 +25,10 @@ using test_pixels::rgbPixels;
 // Where a test puts a screenshot for people to look at: $TOONBOOTH_SCREENSHOTS, else
 // <temp>/toonbooth-screenshots (made when missing).
 std::string screenshotPath(const std::string& name);
+// Makes `folder` afresh with links to the files of the build's own bundle, but for those
+// `leftOut` accepts.
+void linkBundleFiles(const std::filesystem::path& folder,
+                     const std::function<bool(const std::filesystem::path& file)>& leftOut);
 
 // The application launched headless in a fresh home, with a camera that sees a fixed photo.
 class AppTest : public ::testing::Test {

@@ -136,13 +136,9 @@ void ComposeTest::launchWithout(const std::vector<std::string>& resources) {
     app.reset();
     const fs::path folder = partialBundle_ =
         fs::temp_directory_path() / ("toonbooth-bundle-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    for (const auto& entry : fs::directory_iterator(Bundle::mainBundle().bundlePath())) {
-        const std::string name = entry.path().filename().string();
-        if (std::find(resources.begin(), resources.end(), name) == resources.end())
-            fs::create_symlink(entry.path(), folder / name);
-    }
+    linkBundleFiles(folder, [&](const fs::path& file) {
+        return std::find(resources.begin(), resources.end(), file.filename().string()) != resources.end();
+    });
     app = std::make_unique<TestApp>(
         TestAppOptions{.bundlePath = folder.string(), .privacyAnswer = true, .captureSource = camera});
     ASSERT_TRUE(app->launched()) << app->launchError();
