@@ -69,11 +69,6 @@ void expectIdentityPlacement(const ZoomRotatePanImageView& view) {
     EXPECT_TRUE(rectsNear(view.frame(), CGRectMake(0, 0, cell.size.width, cell.size.height)));
 }
 
-bool samePixels(const UIImage& a, const UIImage& b) {
-    if (!a.CGImage() || !b.CGImage()) return false;
-    return rgbPixels(*a.CGImage()) == rgbPixels(*b.CGImage());
-}
-
 } // namespace
 
 TEST_F(CollageScreenTest, FirstLayoutFillsColumnsWithFramedPhotosInOrder) {

@@ -74,6 +74,10 @@ std::optional<int> largestChannelDifference(const CGImage& a, const CGImage& b) 
     return largest;
 }
 
+bool samePixels(const UIImage& a, const UIImage& b) {
+    return a.CGImage() && b.CGImage() && largestChannelDifference(*a.CGImage(), *b.CGImage()) == 0;
+}
+
 std::shared_ptr<UIImage> ComposeTest::windowPixelsOf(const UIView& view) {
     app->runUntilIdle();
     HostScreen& screen = app->screen();

@@ -16,6 +16,8 @@
 // The largest difference of one colour channel between two pictures of the same pixel size
 // (none when the sizes differ).
 std::optional<int> largestChannelDifference(const CGImage& a, const CGImage& b);
+// Both pictures have bitmaps of the same pixel size and the same colours.
+bool samePixels(const UIImage& a, const UIImage& b);
 
 // The composition screens opened on the home screen's navigation stack with photos handed
 // over as the photo picker hands them.

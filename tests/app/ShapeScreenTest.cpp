@@ -31,10 +31,6 @@ protected:
     std::shared_ptr<ShapeScreen> screen;
 };
 
-bool samePixels(const UIImage& a, const UIImage& b) {
-    return a.CGImage() && b.CGImage() && largestChannelDifference(*a.CGImage(), *b.CGImage()) == 0;
-}
-
 } // namespace
 
 TEST_F(ShapeScreenTest, TilesRepeatThePhotosInOrder) {
