@@ -101,6 +101,18 @@ std::shared_ptr<PreviewScreen> AppTest::previewScreen() const {
     return std::dynamic_pointer_cast<PreviewScreen>(app->topViewController());
 }
 
+std::string AppTest::addLibraryPhoto(const std::string& photo, const std::string& name,
+                                     int minutesAgo) const {
+    const std::string path = libraryPath() + "/" + name;
+    fs::copy_file(test_data::path("exif-orientation/" + photo), path);
+    backdate(path, minutesAgo);
+    return path;
+}
+
+void AppTest::backdate(const std::string& path, int minutesAgo) {
+    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::minutes(minutesAgo));
+}
+
 std::string AppTest::documentsPath() const {
     return app->application()->container()->documents();
 }

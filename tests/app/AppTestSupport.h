@@ -56,6 +56,14 @@ protected:
     std::string worksPath() const { return documentsPath() + "/MyWork"; }
     std::vector<std::string> works() const;
     std::vector<std::string> filesIn(const std::string& folder) const;
+    // The photo library of the temporary home: its pictures folder.
+    std::string libraryPath() const { return app->homePath() + "/Pictures"; }
+    // A copy of the test photo exif-orientation/<photo> in the library, named `name`, last
+    // written `minutesAgo` minutes ago (these photos carry no date of their own, so that is
+    // their creation date). Its path.
+    std::string addLibraryPhoto(const std::string& photo, const std::string& name, int minutesAgo) const;
+    // Sets the file's last write to `minutesAgo` minutes ago.
+    static void backdate(const std::string& path, int minutesAgo);
 
     std::shared_ptr<UIImage> photo = sharedPhoto("Landscape_1.jpg");
     std::shared_ptr<FixedPictureCaptureSource> camera = std::make_shared<FixedPictureCaptureSource>(photo);
