@@ -66,13 +66,6 @@ protected:
         }
         return rows;
     }
-    void tapRow(int row) {
-        grid()->scrollToItemAtIndexPath({row, 0}, UICollectionViewScrollPosition::CenteredHorizontally,
-                                        false);
-        auto cell = grid()->cellForItemAtIndexPath({row, 0});
-        ASSERT_TRUE(cell) << "row " << row << " in view";
-        app->tap(cell);
-    }
     std::shared_ptr<UIImagePickerController> picker() const {
         return std::dynamic_pointer_cast<UIImagePickerController>(app->topViewController());
     }
@@ -186,7 +179,7 @@ TEST_F(BlendTest, RowFiveOfTheSecondPanelReplacesOnlyTheSecondPicture) {
     const auto background = screen->selectedImage;
     const auto blendBefore = shown(&PhotoBlendScreen::ivBlend);
     tapAction("btnChangeSecondImage:");
-    tapRow(5);
+    tapItem(grid(), 5);
     const auto chosen = UIImage::imageNamed("blendImage5.png");
     EXPECT_EQ(screen->selectedBlendImage, chosen);
     EXPECT_EQ(shown(&PhotoBlendScreen::ivSecondImage), chosen);
@@ -258,7 +251,7 @@ TEST_F(BlendTest, PickedPhotoGoesToTheSlotOfThePanelOpenedLast) {
     ASSERT_TRUE(screen);
     const auto background = screen->selectedImage;
     tapAction("btnChangeFirstImage:");
-    tapRow(0);
+    tapItem(grid(), 0);
     EXPECT_FALSE(panelShown()) << "closed at once";
     app->advance(0.9);
     EXPECT_FALSE(picker());
@@ -290,7 +283,7 @@ TEST_F(BlendTest, PickedPhotoGoesToTheSlotOfThePanelOpenedLast) {
 
     // Without an edited photo, or cancelled, nothing changes.
     tapAction("btnChangeFirstImage:");
-    tapRow(0);
+    tapItem(grid(), 0);
     app->advance(1.1);
     ASSERT_TRUE(picker());
     picker()->delegate()->didFinishPickingMediaWithInfo(picker(),
@@ -300,7 +293,7 @@ TEST_F(BlendTest, PickedPhotoGoesToTheSlotOfThePanelOpenedLast) {
     EXPECT_EQ(screen->selectedImage, background);
     EXPECT_EQ(screen->selectedBlendImage, photoInSlot);
     tapAction("btnChangeFirstImage:");
-    tapRow(0);
+    tapItem(grid(), 0);
     app->advance(1.1);
     ASSERT_TRUE(picker());
     app->tap(app->viewWithAccessibilityIdentifier("library.cancel"));
@@ -316,7 +309,7 @@ TEST_F(BlendTest, WithoutPhotoAccessTheAlertOffersTheSettings) {
     ASSERT_TRUE(screen);
     const auto background = screen->selectedImage, overlay = screen->selectedBlendImage;
     tapAction("btnChangeFirstImage:");
-    tapRow(0);
+    tapItem(grid(), 0);
     settle();
     EXPECT_FALSE(panelShown());
     EXPECT_EQ(app->alertTitle(), "Can not save Photo!");
