@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "cartoon/EditScreen.h"
+#include "common/LibraryPicker.h"
 #include "common/PermissionAlert.h"
 #include "platform/camera/AVCaptureDevice.h"
 #include "platform/dispatch/DispatchQueue.h"
@@ -104,8 +105,7 @@ void HomeScreen::imagePickerControllerDidCancel(const std::shared_ptr<UIImagePic
 }
 
 void HomeScreen::handleCapturedPhoto(const UIImagePickerControllerInfo& info) {
-    const auto entry = info.find(UIImagePickerControllerOriginalImage);
-    auto image = entry == info.end() ? nullptr : std::dynamic_pointer_cast<UIImage>(entry->second);
+    auto image = pickedImage(info, UIImagePickerControllerOriginalImage);
     if (!image) {
         dismissViewControllerAnimated(true);
         return ProgressHUD::showError("Capture image again!");

@@ -42,10 +42,9 @@ void EditScreen::showSelectedImage() {
     if (auto imageView = ivImage.lock()) imageView->setImage(selectedImage);
 }
 
-void EditScreen::btnBack(Id) {
+void EditScreen::btnBack(Id sender) {
     selectedImage = UIImage::make();
-    isBackPress = true;
-    navigateOn();
+    PreviewOpeningScreen::btnBack(std::move(sender));
 }
 
 void EditScreen::btnDone(Id) {

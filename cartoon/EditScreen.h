@@ -22,6 +22,7 @@ public:
     std::weak_ptr<UIImageView> ivImage;
 
     void viewDidLoad() override;
+    // Lets the picture go, then leaves as every editor does.
     void btnBack(Id sender);
     void btnDone(Id sender);
     void btnCartoon(Id sender);

@@ -11,3 +11,10 @@ void CollectionViewCell::registerWithStoryboard() {
          {"btnShare", &CollectionViewCell::btnShare},
          {"btnDelete", &CollectionViewCell::btnDelete}}};
 }
+
+std::shared_ptr<CollectionViewCell>
+CollectionViewCell::dequeue(const std::shared_ptr<UICollectionView>& collectionView,
+                            const std::string& identifier, const NSIndexPath& indexPath) {
+    return std::dynamic_pointer_cast<CollectionViewCell>(
+        collectionView->dequeueReusableCellWithReuseIdentifier(identifier, indexPath));
+}

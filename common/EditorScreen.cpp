@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "platform/hud/ProgressHUD.h"
+#include "platform/ui/views/UIViewSnapshot.h"
 #include "works/WorkFile.h"
 
 #include <iostream>
@@ -20,4 +21,9 @@ void EditorScreen::saveWorkAndPreview(const std::shared_ptr<UIImage>& picture) {
         isBackPress = false;
         return navigateOn();
     }
+}
+
+void EditorScreen::saveSnapshotAndPreview(const std::shared_ptr<UIView>& view) {
+    if (!view) return;
+    if (auto picture = UIViewSnapshotImage(*view)) saveWorkAndPreview(*picture);
 }

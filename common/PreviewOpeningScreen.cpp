@@ -9,6 +9,11 @@ void PreviewOpeningScreen::navigateOn() {
     if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
 }
 
+void PreviewOpeningScreen::btnBack(Id) {
+    isBackPress = true;
+    navigateOn();
+}
+
 void PreviewOpeningScreen::prepareForSegue(const std::shared_ptr<UIStoryboardSegue>& segue, Id) {
     if (segue->identifier() != "segue_preview") return;
     auto preview = std::dynamic_pointer_cast<PreviewScreen>(segue->destinationViewController());

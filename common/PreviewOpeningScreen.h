@@ -17,6 +17,8 @@ public:
     // Pops this screen when isBackPress is set (nothing without a navigation controller),
     // otherwise performs "segue_preview".
     void navigateOn();
+    // The back button: sets isBackPress and leaves through navigateOn.
+    void btnBack(Id sender);
     // "segue_preview": the preview gets previeImage. Other segues are left alone.
     void prepareForSegue(const std::shared_ptr<UIStoryboardSegue>& segue, Id sender) override;
 };

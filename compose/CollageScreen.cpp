@@ -1,13 +1,13 @@
 #include "compose/CollageScreen.h"
 
 #include "common/CollectionViewCell.h"
+#include "common/LibraryPicker.h"
 #include "compose/SolidColorImage.h"
 #include "compose/ZoomRotatePanImageView.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/foundation/SharedFromThis.h"
 #include "platform/hud/ProgressHUD.h"
 #include "platform/ui/storyboard/StoryboardRegistration.h"
-#include "platform/ui/views/UIViewSnapshot.h"
 
 #include <algorithm>
 #include <random>
@@ -17,12 +17,6 @@ namespace {
 
 std::string backgroundName(int row) {
     return "bg_" + std::to_string(row) + ".jpg";
-}
-
-std::shared_ptr<CollectionViewCell> dequeueCell(const std::shared_ptr<UICollectionView>& collectionView,
-                                                const std::string& identifier, const NSIndexPath& indexPath) {
-    return std::dynamic_pointer_cast<CollectionViewCell>(
-        collectionView->dequeueReusableCellWithReuseIdentifier(identifier, indexPath));
 }
 
 } // namespace
@@ -77,11 +71,6 @@ void CollageScreen::viewDidLoad() {
 }
 
 // MARK: Actions
-
-void CollageScreen::btnBack(Id) {
-    isBackPress = true;
-    navigateOn();
-}
 
 void CollageScreen::btnSave(Id) {
     DispatchQueue::main()->asyncAfter(DispatchTime::now() + kSaveDelaySeconds,
@@ -150,9 +139,7 @@ void CollageScreen::saveWorkImage() {
     auto screenshot = viewScreenshot.lock();
     if (!screenshot) return;
     screenshot->layer().setAllowsEdgeAntialiasing(true);
-    auto picture = UIViewSnapshotImage(*screenshot);
-    if (!picture) return;
-    saveWorkAndPreview(*picture);
+    saveSnapshotAndPreview(screenshot);
 }
 
 // MARK: The two collection views
@@ -167,12 +154,12 @@ CollageScreen::cellForItemAtIndexPath(const std::shared_ptr<UICollectionView>& c
                                       const NSIndexPath& indexPath) {
     const int row = indexPath.row();
     if (collectionView == collectionviewBG.lock()) {
-        auto cell = dequeueCell(collectionView, "CollectionViewCellBG", indexPath);
+        auto cell = CollectionViewCell::dequeue(collectionView, "CollectionViewCellBG", indexPath);
         if (auto imageView = cell ? cell->ivImage.lock() : nullptr)
             imageView->setImage(UIImage::imageNamed(backgroundName(row)));
         return cell;
     }
-    auto cell = dequeueCell(collectionView, "CollectionViewCellFrame", indexPath);
+    auto cell = CollectionViewCell::dequeue(collectionView, "CollectionViewCellFrame", indexPath);
     if (!cell) return cell;
     const CGFloat side = collectionView->frame().size.height;
     const CGRect rect = CGRectMake(0, 0, side, side);
@@ -218,17 +205,12 @@ void CollageScreen::selectBackground(int row) {
         if (auto background = ivBG.lock()) background->setImage(UIImage::imageNamed(backgroundName(row)));
         return;
     }
-    auto picker = std::make_shared<UIImagePickerController>();
-    picker->setAllowsEditing(true);
-    picker->setDelegate(sharedFrom(this));
-    picker->setSourceType(UIImagePickerControllerSourceType::PhotoLibrary);
-    presentViewController(picker, true);
+    presentEditingLibraryPicker(*this, sharedFrom(this));
 }
 
 void CollageScreen::didFinishPickingMediaWithInfo(const std::shared_ptr<UIImagePickerController>&,
                                                   const UIImagePickerControllerInfo& info) {
-    const auto entry = info.find(UIImagePickerControllerEditedImage);
-    auto image = entry == info.end() ? nullptr : std::dynamic_pointer_cast<UIImage>(entry->second);
+    auto image = pickedImage(info, UIImagePickerControllerEditedImage);
     if (auto background = ivBG.lock(); background && image) background->setImage(image);
     dismissViewControllerAnimated(true);
 }

@@ -55,7 +55,6 @@ public:
     CollageScreen();
 
     void viewDidLoad() override;
-    void btnBack(Id sender);
     void btnSave(Id sender);
     // The selectors "btnFrame:", "btnAdjust:" and "btnBG:"; the plain names are the outlets'.
     void btnFramePressed(Id sender);

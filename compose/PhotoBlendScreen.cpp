@@ -1,13 +1,13 @@
 #include "compose/PhotoBlendScreen.h"
 
 #include "common/CollectionViewCell.h"
+#include "common/LibraryPicker.h"
 #include "common/PermissionAlert.h"
 #include "compose/BlendRendering.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/foundation/SharedFromThis.h"
 #include "platform/picker/UIImagePickerController.h"
 #include "platform/ui/storyboard/StoryboardRegistration.h"
-#include "platform/ui/views/UIViewSnapshot.h"
 
 #include <string>
 
@@ -67,11 +67,6 @@ void PhotoBlendScreen::viewDidLoad() {
     }
     DispatchQueue::main()->async([screen = sharedFrom(this)] { screen->renderWithSliderValue(); });
     showInputImages();
-}
-
-void PhotoBlendScreen::btnBack(Id) {
-    isBackPress = true;
-    navigateOn();
 }
 
 void PhotoBlendScreen::btnDone(Id) {
@@ -140,8 +135,7 @@ CGSize PhotoBlendScreen::sizeForItemAtIndexPath(const std::shared_ptr<UICollecti
 
 void PhotoBlendScreen::didFinishPickingMediaWithInfo(const std::shared_ptr<UIImagePickerController>& picker,
                                                      const UIImagePickerControllerInfo& info) {
-    const auto entry = info.find(UIImagePickerControllerEditedImage);
-    if (auto edited = entry == info.end() ? nullptr : std::dynamic_pointer_cast<UIImage>(entry->second)) {
+    if (auto edited = pickedImage(info, UIImagePickerControllerEditedImage)) {
         DispatchQueue::main()->async(
             [screen = sharedFrom(this), edited] { screen->resizePickedImage(edited); });
     }
@@ -206,11 +200,7 @@ void PhotoBlendScreen::handlePhotoAuthorization(PHAuthorizationStatus status) {
 }
 
 void PhotoBlendScreen::openPhotoPicker() {
-    auto picker = std::make_shared<UIImagePickerController>();
-    picker->setDelegate(sharedFrom(this));
-    picker->setAllowsEditing(true);
-    picker->setSourceType(UIImagePickerControllerSourceType::PhotoLibrary);
-    presentViewController(picker, true);
+    presentEditingLibraryPicker(*this, sharedFrom(this));
 }
 
 void PhotoBlendScreen::resizePickedImage(const std::shared_ptr<UIImage>& image) {
@@ -223,9 +213,5 @@ void PhotoBlendScreen::showPhotoPermissionAlert() {
 }
 
 void PhotoBlendScreen::saveWorkImage() {
-    auto view = viewSS.lock();
-    if (!view) return;
-    auto snapshot = UIViewSnapshotImage(*view);
-    if (!snapshot) return;
-    saveWorkAndPreview(*snapshot);
+    saveSnapshotAndPreview(viewSS.lock());
 }

@@ -48,7 +48,6 @@ public:
     std::weak_ptr<UIView> viewChangeImage;
 
     void viewDidLoad() override;
-    void btnBack(Id sender);
     void btnDone(Id sender);
     void btnSwapImages(Id sender);
     void btnClose(Id sender);

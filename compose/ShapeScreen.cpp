@@ -2,7 +2,6 @@
 
 #include "common/CollectionViewCell.h"
 #include "platform/ui/storyboard/StoryboardRegistration.h"
-#include "platform/ui/views/UIViewSnapshot.h"
 
 #include <string>
 
@@ -41,9 +40,8 @@ std::shared_ptr<UICollectionViewCell>
 ShapeScreen::cellForItemAtIndexPath(const std::shared_ptr<UICollectionView>& collectionView,
                                     const NSIndexPath& indexPath) {
     const bool shapes = isShapeList(collectionView);
-    auto cell =
-        std::dynamic_pointer_cast<CollectionViewCell>(collectionView->dequeueReusableCellWithReuseIdentifier(
-            shapes ? "CollectionViewCellSelectShape" : "CollectionViewCellShapeImage", indexPath));
+    auto cell = CollectionViewCell::dequeue(
+        collectionView, shapes ? "CollectionViewCellSelectShape" : "CollectionViewCellShapeImage", indexPath);
     if (auto imageView = cell ? cell->ivImage.lock() : nullptr)
         imageView->setImage(shapes ? shapeImage(indexPath.row()) : tileImage(indexPath.row()));
     return cell;
@@ -64,14 +62,5 @@ CGSize ShapeScreen::sizeForItemAtIndexPath(const std::shared_ptr<UICollectionVie
 }
 
 void ShapeScreen::btnDone(Id) {
-    auto main = viewMain.lock();
-    if (!main) return;
-    auto picture = UIViewSnapshotImage(*main);
-    if (!picture) return;
-    saveWorkAndPreview(*picture);
-}
-
-void ShapeScreen::btnBack(Id) {
-    isBackPress = true;
-    navigateOn();
+    saveSnapshotAndPreview(viewMain.lock());
 }

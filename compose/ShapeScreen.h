@@ -27,7 +27,6 @@ public:
     static constexpr int kShapeCount = 30;
 
     void btnDone(Id sender);
-    void btnBack(Id sender);
 
     int numberOfItemsInSection(const std::shared_ptr<UICollectionView>& collectionView, int section) override;
     std::shared_ptr<UICollectionViewCell>

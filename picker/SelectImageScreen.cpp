@@ -112,8 +112,7 @@ int SelectImageScreen::numberOfItemsInSection(const std::shared_ptr<UICollection
 std::shared_ptr<UICollectionViewCell>
 SelectImageScreen::cellForItemAtIndexPath(const std::shared_ptr<UICollectionView>& collectionView,
                                           const NSIndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<CollectionViewCell>(
-        collectionView->dequeueReusableCellWithReuseIdentifier("CollectionViewCellSelectImage", indexPath));
+    auto cell = CollectionViewCell::dequeue(collectionView, "CollectionViewCellSelectImage", indexPath);
     const auto asset = arrOfImage->objectAtIndex(size_t(indexPath.item()));
     if (auto image = cell->ivImage.lock())
         image->setImage(CommonUtils::imageForAsset(asset, kThumbnailSide, kThumbnailSide));

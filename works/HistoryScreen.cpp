@@ -77,11 +77,6 @@ void HistoryScreen::showSavedWorks() {
     if (auto grid = collectionViewHistory.lock()) grid->reloadData();
 }
 
-void HistoryScreen::btnBack(Id) {
-    isBackPress = true;
-    navigateOn();
-}
-
 int HistoryScreen::numberOfItemsInSection(const std::shared_ptr<UICollectionView>&, int) {
     return int(arrOfPhotoUrls.size());
 }
@@ -89,8 +84,7 @@ int HistoryScreen::numberOfItemsInSection(const std::shared_ptr<UICollectionView
 std::shared_ptr<UICollectionViewCell>
 HistoryScreen::cellForItemAtIndexPath(const std::shared_ptr<UICollectionView>& collectionView,
                                       const NSIndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<CollectionViewCell>(
-        collectionView->dequeueReusableCellWithReuseIdentifier(kCellIdentifier, indexPath));
+    auto cell = CollectionViewCell::dequeue(collectionView, kCellIdentifier, indexPath);
     if (!cell) return nullptr;
     const int row = indexPath.row();
     if (auto image = cell->ivImage.lock()) image->setImage(workImage(row));

@@ -28,7 +28,6 @@ public:
 
     void viewDidLoad() override;
     void loadSavedWorks();
-    void btnBack(Id sender);
 
     int numberOfItemsInSection(const std::shared_ptr<UICollectionView>& collectionView, int section) override;
     std::shared_ptr<UICollectionViewCell>

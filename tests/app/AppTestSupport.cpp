@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "cartoon/EditScreen.h"
 #include "platform/foundation/AppContainer.h"
+#include "platform/foundation/AppPaths.h"
 #include "platform/picker/UIImagePickerController.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/app/UIWindow.h"
@@ -30,6 +31,13 @@ std::string screenshotPath(const std::string& name) {
         chosen && *chosen ? fs::path(chosen) : fs::temp_directory_path() / "toonbooth-screenshots";
     fs::create_directories(folder);
     return (folder / name).string();
+}
+
+void linkBundleFiles(const fs::path& folder, const std::function<bool(const fs::path& file)>& leftOut) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(AppPaths::executableFolder() + "/bundle"))
+        if (!leftOut(entry.path())) fs::create_symlink(entry.path(), folder / entry.path().filename());
 }
 
 void AppTest::SetUp() {
@@ -91,6 +99,18 @@ std::shared_ptr<EditScreen> AppTest::editScreen() const {
 
 std::shared_ptr<PreviewScreen> AppTest::previewScreen() const {
     return std::dynamic_pointer_cast<PreviewScreen>(app->topViewController());
+}
+
+std::string AppTest::addLibraryPhoto(const std::string& photo, const std::string& name,
+                                     int minutesAgo) const {
+    const std::string path = libraryPath() + "/" + name;
+    fs::copy_file(test_data::path("exif-orientation/" + photo), path);
+    backdate(path, minutesAgo);
+    return path;
+}
+
+void AppTest::backdate(const std::string& path, int minutesAgo) {
+    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::minutes(minutesAgo));
 }
 
 std::string AppTest::documentsPath() const {

@@ -7,6 +7,8 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "tests/support/PixelMeasures.h"
 
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -23,6 +25,10 @@ using test_pixels::rgbPixels;
 // Where a test puts a screenshot for people to look at: $TOONBOOTH_SCREENSHOTS, else
 // <temp>/toonbooth-screenshots (made when missing).
 std::string screenshotPath(const std::string& name);
+// Makes `folder` afresh with links to the files of the build's own bundle, but for those
+// `leftOut` accepts.
+void linkBundleFiles(const std::filesystem::path& folder,
+                     const std::function<bool(const std::filesystem::path& file)>& leftOut);
 
 // The application launched headless in a fresh home, with a camera that sees a fixed photo.
 class AppTest : public ::testing::Test {
@@ -50,6 +56,14 @@ protected:
     std::string worksPath() const { return documentsPath() + "/MyWork"; }
     std::vector<std::string> works() const;
     std::vector<std::string> filesIn(const std::string& folder) const;
+    // The photo library of the temporary home: its pictures folder.
+    std::string libraryPath() const { return app->homePath() + "/Pictures"; }
+    // A copy of the test photo exif-orientation/<photo> in the library, named `name`, last
+    // written `minutesAgo` minutes ago (these photos carry no date of their own, so that is
+    // their creation date). Its path.
+    std::string addLibraryPhoto(const std::string& photo, const std::string& name, int minutesAgo) const;
+    // Sets the file's last write to `minutesAgo` minutes ago.
+    static void backdate(const std::string& path, int minutesAgo);
 
     std::shared_ptr<UIImage> photo = sharedPhoto("Landscape_1.jpg");
     std::shared_ptr<FixedPictureCaptureSource> camera = std::make_shared<FixedPictureCaptureSource>(photo);

@@ -4,22 +4,15 @@
 #include "app/Globals.h"
 #include "common/CollectionViewCell.h"
 #include "compose/ZoomRotatePanImageView.h"
-#include "platform/graphics/ImageCodec.h"
-#include "platform/hud/ProgressHUD.h"
 #include "platform/picker/UIImagePickerController.h"
 #include "platform/ui/controls/UISlider.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIViewSnapshot.h"
 #include "works/PreviewScreen.h"
-#include "works/WorkFile.h"
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <map>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -74,11 +67,6 @@ void expectIdentityPlacement(const ZoomRotatePanImageView& view) {
     EXPECT_TRUE(CGAffineTransformIsIdentity(view.transform()));
     const CGRect cell = view.superview()->frame();
     EXPECT_TRUE(rectsNear(view.frame(), CGRectMake(0, 0, cell.size.width, cell.size.height)));
-}
-
-bool samePixels(const UIImage& a, const UIImage& b) {
-    if (!a.CGImage() || !b.CGImage()) return false;
-    return rgbPixels(*a.CGImage()) == rgbPixels(*b.CGImage());
 }
 
 } // namespace
@@ -405,14 +393,7 @@ TEST_F(CollageScreenTest, SaveStoresWhatTheAreaShowsAndOpensThePreview) {
 TEST_F(CollageScreenTest, FailedWriteShowsTheTextAndStays) {
     openCollage(2);
     ASSERT_TRUE(screen);
-    makeWritesFail();
-    isFromHistory = true;
-    tapAction("btnSave:");
-    app->advance(0.3);
-    EXPECT_EQ(app->hudText(), kSaveFailureText);
-    EXPECT_EQ(app->topViewController(), screen);
-    EXPECT_TRUE(isFromHistory);
-    EXPECT_FALSE(screen->previeImage->CGImage());
+    expectFailedSaveChangesNothing(screen, "btnSave:");
 }
 
 TEST_F(CollageScreenTest, BackLeavesWithoutSaving) {

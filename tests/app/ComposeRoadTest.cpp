@@ -13,12 +13,7 @@
 #include "platform/picker/UIImagePickerController.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UISlider.h"
-#include "tests/support/TestData.h"
 #include "works/PreviewScreen.h"
-
-#include <filesystem>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -26,12 +21,9 @@ class ComposeRoadTest : public ComposeTest {
 protected:
     // Photos in the library of the temporary home, newest first in the picker.
     void addPhotos(int count) {
-        for (int i = 0; i < count; ++i) {
-            const std::string path = app->homePath() + "/Pictures/IMG_" + std::to_string(i) + ".jpg";
-            fs::copy_file(test_data::path("exif-orientation/Landscape_" + std::to_string(i % 8 + 1) + ".jpg"),
-                          path);
-            fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::minutes(i + 1));
-        }
+        for (int i = 0; i < count; ++i)
+            addLibraryPhoto("Landscape_" + std::to_string(i % 8 + 1) + ".jpg",
+                            "IMG_" + std::to_string(i) + ".jpg", i + 1);
     }
     // Home's card, then the photos chosen in the picker in this order, then done.
     void pickFromHome(const std::string& homeAction, const std::vector<int>& items) {

@@ -8,6 +8,7 @@
 #include "platform/host/HostScreen.h"
 #include "platform/ui/collection/UICollectionViewCell.h"
 #include "works/PreviewScreen.h"
+#include "works/WorkFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +74,10 @@ std::optional<int> largestChannelDifference(const CGImage& a, const CGImage& b) 
     return largest;
 }
 
+bool samePixels(const UIImage& a, const UIImage& b) {
+    return a.CGImage() && b.CGImage() && largestChannelDifference(*a.CGImage(), *b.CGImage()) == 0;
+}
+
 std::shared_ptr<UIImage> ComposeTest::windowPixelsOf(const UIView& view) {
     app->runUntilIdle();
     HostScreen& screen = app->screen();
@@ -101,11 +106,6 @@ std::shared_ptr<UIImage> ComposeTest::onlyWork() const {
     return decoded ? UIImage::imageWithCGImage(decoded->image) : nullptr;
 }
 
-void ComposeTest::makeWritesFail() {
-    fs::remove_all(worksPath());
-    std::ofstream(worksPath()) << "a file where the folder should be";
-}
-
 void ComposeTest::expectPreviewedAndSaved(const std::shared_ptr<UIImage>& picture) {
     auto preview = previewScreen();
     ASSERT_TRUE(preview);
@@ -114,6 +114,19 @@ void ComposeTest::expectPreviewedAndSaved(const std::shared_ptr<UIImage>& pictur
     auto saved = onlyWork();
     ASSERT_TRUE(saved);
     EXPECT_LE(largestChannelDifference(*saved->CGImage(), *picture->CGImage()), 4);
+}
+
+void ComposeTest::expectFailedSaveChangesNothing(const std::shared_ptr<PreviewOpeningScreen>& editor,
+                                                 const std::string& saveAction) {
+    fs::remove_all(worksPath());
+    std::ofstream(worksPath()) << "a file where the folder should be";
+    isFromHistory = true;
+    tapAction(saveAction);
+    settle();
+    EXPECT_EQ(app->hudText(), kSaveFailureText);
+    EXPECT_EQ(app->topViewController(), editor);
+    EXPECT_TRUE(isFromHistory);
+    EXPECT_FALSE(editor->previeImage->CGImage());
 }
 
 void ComposeTest::expectBackStoresNothing(const std::shared_ptr<UIViewController>& editor) {
@@ -127,13 +140,9 @@ void ComposeTest::launchWithout(const std::vector<std::string>& resources) {
     app.reset();
     const fs::path folder = partialBundle_ =
         fs::temp_directory_path() / ("toonbooth-bundle-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    for (const auto& entry : fs::directory_iterator(Bundle::mainBundle().bundlePath())) {
-        const std::string name = entry.path().filename().string();
-        if (std::find(resources.begin(), resources.end(), name) == resources.end())
-            fs::create_symlink(entry.path(), folder / name);
-    }
+    linkBundleFiles(folder, [&](const fs::path& file) {
+        return std::find(resources.begin(), resources.end(), file.filename().string()) != resources.end();
+    });
     app = std::make_unique<TestApp>(
         TestAppOptions{.bundlePath = folder.string(), .privacyAnswer = true, .captureSource = camera});
     ASSERT_TRUE(app->launched()) << app->launchError();

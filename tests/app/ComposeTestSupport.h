@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppTestSupport.h"
+#include "common/PreviewOpeningScreen.h"
 #include "platform/ui/collection/UICollectionView.h"
 #include "platform/ui/storyboard/UIStoryboard.h"
 
@@ -15,6 +16,8 @@
 // The largest difference of one colour channel between two pictures of the same pixel size
 // (none when the sizes differ).
 std::optional<int> largestChannelDifference(const CGImage& a, const CGImage& b);
+// Both pictures have bitmaps of the same pixel size and the same colours.
+bool samePixels(const UIImage& a, const UIImage& b);
 
 // The composition screens opened on the home screen's navigation stack with photos handed
 // over as the photo picker hands them.
@@ -46,10 +49,12 @@ protected:
     std::shared_ptr<UIImage> windowPixelsOf(const UIView& view);
     // The saved work, decoded; null unless exactly one work exists.
     std::shared_ptr<UIImage> onlyWork() const;
-    // A file where the works folder should be: every save's write fails.
-    void makeWritesFail();
     // The preview shows the editor's picture, and the one work saved holds it within JPEG's error.
     void expectPreviewedAndSaved(const std::shared_ptr<UIImage>& picture);
+    // With the works folder replaced by a file, the save action shows the failure text; the
+    // editor stays, with isFromHistory and previeImage as they were.
+    void expectFailedSaveChangesNothing(const std::shared_ptr<PreviewOpeningScreen>& editor,
+                                        const std::string& saveAction);
     // Back pops the editor and writes nothing.
     void expectBackStoresNothing(const std::shared_ptr<UIViewController>& editor);
     // Launches again with a bundle that lacks these resources.

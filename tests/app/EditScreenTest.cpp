@@ -5,7 +5,6 @@
 #include "app/Globals.h"
 #include "app/HomeScreen.h"
 #include "platform/dispatch/MainLoop.h"
-#include "platform/foundation/AppPaths.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/NSDate.h"
 #include "platform/graphics/CGContext.h"
@@ -63,10 +62,7 @@ std::string readFile(const std::string& path) {
 class BundleWithModel {
 public:
     explicit BundleWithModel(const std::vector<uint8_t>& model) {
-        fs::create_directories(folder_);
-        for (const auto& entry : fs::directory_iterator(AppPaths::executableFolder() + "/bundle"))
-            if (entry.path().extension() != ".tflite")
-                fs::create_symlink(entry.path(), folder_ / entry.path().filename());
+        linkBundleFiles(folder_, [](const fs::path& file) { return file.extension() == ".tflite"; });
         std::ofstream(folder_ / (modelFileName + "." + modelFileExtension), std::ios::binary)
             .write(reinterpret_cast<const char*>(model.data()), std::streamsize(model.size()));
         Bundle::setMainBundlePath(folder_.string());

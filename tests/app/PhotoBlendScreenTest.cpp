@@ -1,12 +1,11 @@
 #include "compose/PhotoBlendScreen.h"
 
-#include "AppTestSupport.h"
+#include "ComposeTestSupport.h"
 #include "app/Globals.h"
 #include "app/HomeScreen.h"
 #include "common/CollectionViewCell.h"
 #include "compose/BlendRendering.h"
 #include "platform/coreimage/CIImage.h"
-#include "platform/foundation/Bundle.h"
 #include "platform/graphics/CGContext.h"
 #include "platform/graphics/ImageCodec.h"
 #include "platform/picker/UIImagePickerController.h"
@@ -14,10 +13,6 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "tests/support/CaseNames.h"
 #include "works/PreviewScreen.h"
-
-#include <filesystem>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -43,7 +38,7 @@ std::vector<double> mixedBlocks(const std::vector<double>& first, const std::vec
     return mixed;
 }
 
-class BlendTest : public AppTest {
+class BlendTest : public ComposeTest {
 protected:
     // Home, then the blend button: the screen after its first render.
     std::shared_ptr<PhotoBlendScreen> openBlend() {
@@ -70,13 +65,6 @@ protected:
             if (cell && !cell->ivSelect.lock()->isHidden()) rows.push_back(row);
         }
         return rows;
-    }
-    void tapRow(int row) {
-        grid()->scrollToItemAtIndexPath({row, 0}, UICollectionViewScrollPosition::CenteredHorizontally,
-                                        false);
-        auto cell = grid()->cellForItemAtIndexPath({row, 0});
-        ASSERT_TRUE(cell) << "row " << row << " in view";
-        app->tap(cell);
     }
     std::shared_ptr<UIImagePickerController> picker() const {
         return std::dynamic_pointer_cast<UIImagePickerController>(app->topViewController());
@@ -191,7 +179,7 @@ TEST_F(BlendTest, RowFiveOfTheSecondPanelReplacesOnlyTheSecondPicture) {
     const auto background = screen->selectedImage;
     const auto blendBefore = shown(&PhotoBlendScreen::ivBlend);
     tapAction("btnChangeSecondImage:");
-    tapRow(5);
+    tapItem(grid(), 5);
     const auto chosen = UIImage::imageNamed("blendImage5.png");
     EXPECT_EQ(screen->selectedBlendImage, chosen);
     EXPECT_EQ(shown(&PhotoBlendScreen::ivSecondImage), chosen);
@@ -263,7 +251,7 @@ TEST_F(BlendTest, PickedPhotoGoesToTheSlotOfThePanelOpenedLast) {
     ASSERT_TRUE(screen);
     const auto background = screen->selectedImage;
     tapAction("btnChangeFirstImage:");
-    tapRow(0);
+    tapItem(grid(), 0);
     EXPECT_FALSE(panelShown()) << "closed at once";
     app->advance(0.9);
     EXPECT_FALSE(picker());
@@ -295,7 +283,7 @@ TEST_F(BlendTest, PickedPhotoGoesToTheSlotOfThePanelOpenedLast) {
 
     // Without an edited photo, or cancelled, nothing changes.
     tapAction("btnChangeFirstImage:");
-    tapRow(0);
+    tapItem(grid(), 0);
     app->advance(1.1);
     ASSERT_TRUE(picker());
     picker()->delegate()->didFinishPickingMediaWithInfo(picker(),
@@ -305,7 +293,7 @@ TEST_F(BlendTest, PickedPhotoGoesToTheSlotOfThePanelOpenedLast) {
     EXPECT_EQ(screen->selectedImage, background);
     EXPECT_EQ(screen->selectedBlendImage, photoInSlot);
     tapAction("btnChangeFirstImage:");
-    tapRow(0);
+    tapItem(grid(), 0);
     app->advance(1.1);
     ASSERT_TRUE(picker());
     app->tap(app->viewWithAccessibilityIdentifier("library.cancel"));
@@ -321,7 +309,7 @@ TEST_F(BlendTest, WithoutPhotoAccessTheAlertOffersTheSettings) {
     ASSERT_TRUE(screen);
     const auto background = screen->selectedImage, overlay = screen->selectedBlendImage;
     tapAction("btnChangeFirstImage:");
-    tapRow(0);
+    tapItem(grid(), 0);
     settle();
     EXPECT_FALSE(panelShown());
     EXPECT_EQ(app->alertTitle(), "Can not save Photo!");
@@ -381,16 +369,8 @@ TEST_F(BlendTest, DoneStoresTheCanvasAndOpensItOnThePreviewBackStoresNothing) {
 }
 
 // A bundle without one stock picture: its entry is empty, unmarked, and choosing it changes nothing.
-TEST(PhotoBlendScreenChoices, AMissingStockPictureLeavesAnEmptyEntryThatChangesNothing) {
-    const fs::path real = Bundle::mainBundle().bundlePath();
-    const fs::path partial = fs::path(testing::TempDir()) / "blend-partial-bundle";
-    fs::remove_all(partial);
-    fs::create_directories(partial);
-    for (const auto& entry : fs::directory_iterator(real))
-        if (entry.path().filename() != "blendImage5.png")
-            fs::create_symlink(entry.path(), partial / entry.path().filename());
-    Bundle::setMainBundlePath(partial.string());
-
+TEST_F(BlendTest, AMissingStockPictureLeavesAnEmptyEntryThatChangesNothing) {
+    launchWithout({"blendImage5.png"});
     auto screen = std::make_shared<PhotoBlendScreen>();
     EXPECT_FALSE(screen->arrOfSecondImages[5]);
     EXPECT_TRUE(screen->arrOfSecondImages[6]);
@@ -412,5 +392,4 @@ TEST(PhotoBlendScreenChoices, AMissingStockPictureLeavesAnEmptyEntryThatChangesN
     EXPECT_TRUE(cell->ivSelect.lock()->isHidden());
     screen->didSelectItemAtIndexPath(grid, {5, 0});
     EXPECT_EQ(screen->selectedBlendImage, overlay);
-    Bundle::setMainBundlePath("");
 }

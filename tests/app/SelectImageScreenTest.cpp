@@ -44,15 +44,9 @@ bool isFullSizeOf(const std::shared_ptr<UIImage>& image, const std::string& path
 // The application at home, with a library of the test's own in the temporary home.
 class SelectImageTest : public AppTest {
 protected:
-    std::string pictures() const { return app->homePath() + "/Pictures"; }
-
-    // A copy of fixture(index) named `name`, last written `minutesAgo` minutes ago (these photos
-    // carry no date of their own, so that is their creation date).
+    // A copy of fixture(index) in the library, as addLibraryPhoto.
     std::string addPhoto(int index, const std::string& name, int minutesAgo) {
-        const std::string path = pictures() + "/" + name;
-        fs::copy_file(test_data::path("exif-orientation/" + fixture(index)), path);
-        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::minutes(minutesAgo));
-        return path;
+        return addLibraryPhoto(fixture(index), name, minutesAgo);
     }
     // Photos named IMG_<i>.jpg, each a minute older than the one before.
     std::vector<std::string> addPhotos(int count) {
@@ -62,9 +56,9 @@ protected:
         return paths;
     }
     void addFile(const std::string& name, const std::string& bytes, int minutesAgo) {
-        const std::string path = pictures() + "/" + name;
+        const std::string path = libraryPath() + "/" + name;
         std::ofstream(path, std::ios::binary) << bytes;
-        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::minutes(minutesAgo));
+        backdate(path, minutesAgo);
     }
 
     // Home's action for the tool, as its button sends it.
@@ -266,7 +260,7 @@ TEST_F(SelectImageTest, RefusedAccessShowsTheAlertAndAnEmptyGrid) {
         addPhotos(2);
         if (c.decidedBefore) {
             ASSERT_TRUE(PrivacyStore::forCurrentUser().setStatus(PrivacyService::Photos,
-                                                                  PrivacyAuthorizationStatus::Denied));
+                                                                 PrivacyAuthorizationStatus::Denied));
         }
         waitForHome();
         tapAction("btnImageToEdit:");
@@ -307,7 +301,7 @@ TEST_F(SelectImageTest, EmptyOrMissingLibraryShowsTheMessage) {
     for (bool folderExists : {true, false}) {
         SCOPED_TRACE(folderExists ? "empty folder" : "no folder");
         launch();
-        if (!folderExists) fs::remove_all(pictures());
+        if (!folderExists) fs::remove_all(libraryPath());
         auto screen = openPicker(&HomeScreen::btnImageToEdit);
         ASSERT_TRUE(screen);
         EXPECT_EQ(grid()->numberOfItemsInSection(0), 0);

@@ -5,7 +5,6 @@
 #include "common/CollectionViewCell.h"
 #include "platform/ui/views/UIViewSnapshot.h"
 #include "works/PreviewScreen.h"
-#include "works/WorkFile.h"
 
 #include <filesystem>
 #include <fstream>
@@ -31,10 +30,6 @@ protected:
 
     std::shared_ptr<ShapeScreen> screen;
 };
-
-bool samePixels(const UIImage& a, const UIImage& b) {
-    return a.CGImage() && b.CGImage() && largestChannelDifference(*a.CGImage(), *b.CGImage()) == 0;
-}
 
 } // namespace
 
@@ -122,14 +117,7 @@ TEST_F(ShapeScreenTest, DoneSavesTheTilesUnderTheShapeAndOpensThePreview) {
 TEST_F(ShapeScreenTest, FailedWriteShowsTheTextAndStays) {
     openShape(smallPhotos(2));
     ASSERT_TRUE(screen);
-    makeWritesFail();
-    isFromHistory = true;
-    tapAction("btnDone:");
-    settle();
-    EXPECT_EQ(app->hudText(), kSaveFailureText);
-    EXPECT_EQ(app->topViewController(), screen);
-    EXPECT_TRUE(isFromHistory);
-    EXPECT_FALSE(screen->previeImage->CGImage());
+    expectFailedSaveChangesNothing(screen, "btnDone:");
     // The next Done renders and writes again.
     fs::remove(worksPath());
     fs::create_directories(worksPath());
