@@ -19,6 +19,7 @@
 
 #include "app/ApplicationClasses.h"
 #include "app/HomeScreen.h"
+#include "bench/support/Anchors.h"
 #include "common/CollectionViewCell.h"
 #include "platform/dispatch/DispatchActivity.h"
 #include "platform/dispatch/MainLoop.h"
@@ -35,7 +36,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <turbojpeg.h>
 
 namespace fs = std::filesystem;
 
@@ -144,16 +144,7 @@ public:
 };
 
 void BM_Anchor_TurboJpegDecode(benchmark::State& state, int denominator) {
-    const auto bytes =
-        *FileManager::defaultManager().readFile((library().works() / workName(0)).string(), 64u << 20);
-    tjhandle decoder = tjInitDecompress();
-    const int width = int(kWidth) / denominator, height = int(kHeight) / denominator;
-    std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(tjDecompress2(decoder, bytes.data(), bytes.size(), pixels.data(), width, 0,
-                                               height, TJPF_XRGB, 0));
-    tjDestroy(decoder);
-    state.counters["file_MB"] = double(bytes.size()) / 1e6;
+    bench_support::timeTurboJpegDecode(state, (library().works() / workName(0)).string(), denominator);
 }
 
 // Opens the gallery of the folder once per iteration; fresh: as a new process would.

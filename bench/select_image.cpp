@@ -22,6 +22,7 @@
 #include "app/ApplicationClasses.h"
 #include "app/Globals.h"
 #include "app/HomeScreen.h"
+#include "bench/support/Anchors.h"
 #include "bench/support/GeneratedLibrary.h"
 #include "cartoon/EditScreen.h"
 #include "picker/SelectImageScreen.h"
@@ -39,6 +40,7 @@
 #include "platform/ui/controls/UIControl.h"
 
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -155,7 +157,7 @@ std::string somePhoto(int photos) {
 }
 
 void BM_Anchor_TurboJpegEighthDecode(benchmark::State& state) {
-    bench_library::anchorEighthDecode(state, somePhoto(kSmallLibrary));
+    bench_support::timeTurboJpegDecode(state, somePhoto(kSmallLibrary), 8);
 }
 
 void openBenchmark(benchmark::State& state, bool warm) {
