@@ -15,6 +15,7 @@
 
 #include "app/ApplicationClasses.h"
 #include "app/Globals.h"
+#include "bench/support/Anchors.h"
 #include "cartoon/ImageTensorConversion.h"
 #include "compose/CollageScreen.h"
 #include "compose/ShapeScreen.h"
@@ -28,7 +29,6 @@
 #include "works/PreviewScreen.h"
 
 #include <benchmark/benchmark.h>
-#include <cstring>
 #include <fstream>
 #include <malloc.h>
 #include <string>
@@ -140,13 +140,7 @@ int pingPong(int& value, int& step, int low, int high) {
 }
 
 void BM_Anchor_CopyOnePhoto(benchmark::State& state) {
-    const auto& cg = *cameraPhotos().front()->CGImage();
-    std::vector<uint8_t> copy(cg.bytes().size());
-    for (auto _ : state) {
-        std::memcpy(copy.data(), cg.bytes().data(), copy.size());
-        benchmark::DoNotOptimize(copy.data());
-        benchmark::ClobberMemory();
-    }
+    bench_support::timeCopy(state, cameraPhotos().front()->CGImage()->bytes());
 }
 
 void BM_CollageShown(benchmark::State& state) {
