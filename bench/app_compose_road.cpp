@@ -16,6 +16,7 @@
 #include "app/ApplicationClasses.h"
 #include "app/Globals.h"
 #include "bench/support/Anchors.h"
+#include "bench/support/ProcessMeasures.h"
 #include "cartoon/ImageTensorConversion.h"
 #include "compose/CollageScreen.h"
 #include "compose/ShapeScreen.h"
@@ -29,7 +30,6 @@
 #include "works/PreviewScreen.h"
 
 #include <benchmark/benchmark.h>
-#include <fstream>
 #include <malloc.h>
 #include <string>
 
@@ -78,24 +78,12 @@ std::vector<std::shared_ptr<UIImage>> freshImages(const std::vector<std::shared_
     return fresh;
 }
 
-double statusMegabytes(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0) return std::stod(line.substr(key.size())) / 1024.0;
-    return 0;
-}
-
 // The peak resident memory since the last reset (Linux keeps it as VmHWM), so that the
 // benchmark's own set-up (making the photos) is not counted; the photos themselves are.
 double resetPeakMemory() {
     malloc_trim(0); // what the set-up freed goes back to the system first
-    std::ofstream("/proc/self/clear_refs") << "5";
-    return statusMegabytes("VmRSS:");
-}
-
-double peakMegabytes() {
-    return statusMegabytes("VmHWM:");
+    bench_support::resetPeakResident();
+    return bench_support::residentMegabytes();
 }
 
 // The application on its home screen, with a composition screen pushed on demand.
@@ -155,7 +143,7 @@ void BM_CollageShown(benchmark::State& state) {
         if (!screen || screen->viewCollage.lock()->subviews().size() != kCollagePhotos)
             return state.SkipWithError("the collage did not show its nine photos");
     }
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = bench_support::peakResidentMegabytes();
 }
 
 void BM_CollageSliderStep(benchmark::State& state) {
@@ -170,7 +158,7 @@ void BM_CollageSliderStep(benchmark::State& state) {
         screen->sliderSpacingChanged(slider);
         session.app->runUntilIdle(); // draws
     }
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = bench_support::peakResidentMegabytes();
 }
 
 void BM_CollageGestureStep(benchmark::State& state) {
@@ -188,7 +176,7 @@ void BM_CollageGestureStep(benchmark::State& state) {
         pingPong(notches, direction, 0, 8);
         session.app->wheel(middle, direction);
     }
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = bench_support::peakResidentMegabytes();
 }
 
 void BM_CollageSave(benchmark::State& state) {
@@ -210,7 +198,7 @@ void BM_CollageSave(benchmark::State& state) {
         session.app->advance(1.0); // the next save gets a name of its own
         state.ResumeTiming();
     }
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = bench_support::peakResidentMegabytes();
 }
 
 void BM_ShapeShown(benchmark::State& state) {

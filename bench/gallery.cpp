@@ -20,6 +20,7 @@
 #include "app/ApplicationClasses.h"
 #include "app/HomeScreen.h"
 #include "bench/support/Anchors.h"
+#include "bench/support/ProcessMeasures.h"
 #include "common/CollectionViewCell.h"
 #include "platform/dispatch/DispatchActivity.h"
 #include "platform/dispatch/MainLoop.h"
@@ -33,7 +34,6 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -47,12 +47,6 @@ constexpr size_t kWidth = 4032, kHeight = 3024;
 constexpr int64_t kFirstSecond = 1700000000;
 
 using Clock = std::chrono::steady_clock;
-
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -201,11 +195,11 @@ void BM_Frames(benchmark::State& state, bool scroll) {
         state.ResumeTiming();
         for (double offset = 24; offset < bottom + 24; offset += 24) {
             const auto start = Clock::now();
-            const double cpu = threadSeconds();
+            const double cpu = bench_support::threadCpuSeconds();
             if (scroll) grid->setContentOffset(CGPointMake(0, std::min(offset, bottom)));
             session.frame();
             frames.push_back(millisecondsSince(start));
-            cpuFrames.push_back((threadSeconds() - cpu) * 1e3);
+            cpuFrames.push_back((bench_support::threadCpuSeconds() - cpu) * 1e3);
         }
         state.PauseTiming();
         session.back();

@@ -4,7 +4,6 @@
 #include "tests/support/TestData.h"
 
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <turbojpeg.h>
@@ -66,12 +65,6 @@ std::string library(int photos) {
     const fs::path root = folderFor(photos);
     if (!fs::exists(root / ".complete")) make(root, photos);
     return root.string();
-}
-
-double threadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 } // namespace bench_library

@@ -14,7 +14,4 @@ inline constexpr int kFullLibrary = 2000;
 // count for others. Delete them when done.
 std::string library(int photos = kFullLibrary);
 
-// CPU time of the calling thread, in seconds.
-double threadCpuSeconds();
-
 } // namespace bench_library
