@@ -9,15 +9,14 @@
 
 #include "app/ApplicationClasses.h"
 #include "bench/WaitingDelegate.h"
+#include "bench/support/CameraPhoto.h"
 #include "cartoon/CartoonGanModel.h"
 #include "cartoon/EditScreen.h"
-#include "cartoon/ImageTensorConversion.h"
 #include "platform/camera/FixedPictureCaptureSource.h"
 #include "platform/testing/TestApp.h"
 #include "platform/ui/app/UIWindow.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UIControl.h"
-#include "tests/support/TestData.h"
 #include "works/PreviewScreen.h"
 
 #include <algorithm>
@@ -28,12 +27,6 @@
 #include <vector>
 
 namespace {
-
-// A test photo scaled up to a full camera frame (4032 x 3024).
-std::shared_ptr<UIImage> cameraPhoto() {
-    const auto source = test_data::orientationPhoto("Landscape_1");
-    return UIImage::imageWithCGImage(resizedCGImage(source->CGImage(), 4032, 3024));
-}
 
 // The application at its edit screen with the camera's photo.
 class EditorSession {
@@ -55,7 +48,7 @@ public:
         return std::dynamic_pointer_cast<UINavigationController>(app->window()->rootViewController());
     }
 
-    std::shared_ptr<UIImage> photo = cameraPhoto();
+    std::shared_ptr<UIImage> photo = bench_support::cameraPhoto();
     std::unique_ptr<TestApp> app;
     std::shared_ptr<EditScreen> edit;
 };

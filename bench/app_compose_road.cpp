@@ -16,7 +16,9 @@
 #include "app/ApplicationClasses.h"
 #include "app/Globals.h"
 #include "bench/support/Anchors.h"
+#include "bench/support/CameraPhoto.h"
 #include "bench/support/ProcessMeasures.h"
+#include "bench/support/UnseenCopy.h"
 #include "cartoon/ImageTensorConversion.h"
 #include "compose/CollageScreen.h"
 #include "compose/ShapeScreen.h"
@@ -46,10 +48,8 @@ std::string testPhotoName(size_t i) {
 const std::vector<std::shared_ptr<UIImage>>& cameraPhotos() {
     static const auto photos = [] {
         std::vector<std::shared_ptr<UIImage>> made;
-        for (size_t i = 0; i < kCollagePhotos; ++i) {
-            const auto source = test_data::orientationPhoto(testPhotoName(i));
-            made.push_back(UIImage::imageWithCGImage(resizedCGImage(source->CGImage(), 4032, 3024)));
-        }
+        for (size_t i = 0; i < kCollagePhotos; ++i)
+            made.push_back(bench_support::cameraPhoto(testPhotoName(i)));
         return made;
     }();
     return photos;
@@ -68,13 +68,8 @@ std::vector<std::shared_ptr<UIImage>> smallPhotos() {
 // The same pixels under new images: the views meet them as photos never drawn before.
 std::vector<std::shared_ptr<UIImage>> freshImages(const std::vector<std::shared_ptr<UIImage>>& photos) {
     std::vector<std::shared_ptr<UIImage>> fresh;
-    for (const auto& photo : photos) {
-        const CGImageRef cg = photo->CGImage();
-        const CGImage::Format format{cg->width(), cg->height(), cg->bytesPerRow(), cg->layout()};
-        std::shared_ptr<const uint8_t> bytes(cg, cg->bytes().data());
-        fresh.push_back(UIImage::imageWithCGImage(
-            std::make_shared<const CGImage>(format, bytes, cg->bytes().size(), true), photo->scale()));
-    }
+    for (const auto& photo : photos)
+        fresh.push_back(bench_support::unseenCopy(*photo));
     return fresh;
 }
 

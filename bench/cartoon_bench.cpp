@@ -3,13 +3,13 @@
 // --anchor_model=PATH also times another model's invoke in the same run (BM_InvokeAnchor), e.g. the
 // model of an earlier commit, for a ratio that the machine's load does not skew.
 #include "bench/WaitingDelegate.h"
+#include "bench/support/CameraPhoto.h"
 #include "cartoon/CartoonGanModel.h"
 #include "cartoon/ImageTensorConversion.h"
 #include "cartoon/ModelProver.h"
 #include "platform/foundation/AppPaths.h"
 #include "platform/foundation/Bundle.h"
 #include "tensorflow/lite/c/c_api.h"
-#include "tests/support/TestData.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -27,12 +27,9 @@ std::string bundlePath() {
     return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bundle").string();
 }
 
-// A test photo scaled up to a full camera frame (4032 x 3024).
+// A test photo scaled up to a full camera frame (kPhotoWidth x kPhotoHeight).
 const std::shared_ptr<UIImage>& photo() {
-    static const auto image = [] {
-        const auto source = test_data::orientationPhoto("Landscape_1");
-        return UIImage::imageWithCGImage(resizedCGImage(source->CGImage(), kPhotoWidth, kPhotoHeight));
-    }();
+    static const auto image = bench_support::cameraPhoto();
     return image;
 }
 

@@ -7,6 +7,7 @@
 //
 // Goals: a full redraw under 8 ms; an idle window under 1 % of one core.
 
+#include "bench/support/UnseenCopy.h"
 #include "platform/dispatch/MainLoop.h"
 #include "platform/graphics/UIGraphics.h"
 #include "platform/graphics/UIImage.h"
@@ -95,15 +96,6 @@ void BM_FullRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
 
-// The same pixels under a new image, so that no cache has seen it yet.
-std::shared_ptr<UIImage> unseenCopy(const UIImage& image) {
-    const CGImageRef& cg = image.CGImage();
-    auto copy = std::make_shared<const CGImage>(
-        CGImage::Format{cg->width(), cg->height(), cg->bytesPerRow(), cg->layout()},
-        std::shared_ptr<const uint8_t>(cg, cg->bytes().data()), cg->bytes().size(), true);
-    return UIImage::imageWithCGImage(copy, image.scale(), image.imageOrientation());
-}
-
 // One image view of the given frame showing picture; each iteration shows it as a new image
 // (first frame) or redraws the one shown (the cache's hit path).
 void showPicture(benchmark::State& state, const std::shared_ptr<UIImage>& picture, CGRect frame,
@@ -119,7 +111,7 @@ void showPicture(benchmark::State& state, const std::shared_ptr<UIImage>& pictur
     for (auto _ : state) {
         if (firstFrame) {
             state.PauseTiming();
-            imageView->setImage(unseenCopy(*picture));
+            imageView->setImage(bench_support::unseenCopy(*picture));
             state.ResumeTiming();
         }
         screen->render();
