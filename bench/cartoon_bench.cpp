@@ -2,7 +2,7 @@
 // library's default options, and a whole request from process() to its report.
 // --anchor_model=PATH also times another model's invoke in the same run (BM_InvokeAnchor), e.g. the
 // model of an earlier commit, for a ratio that the machine's load does not skew.
-#include "bench/WaitingDelegate.h"
+#include "bench/support/BareRequest.h"
 #include "bench/support/CameraPhoto.h"
 #include "cartoon/CartoonGanModel.h"
 #include "cartoon/ImageTensorConversion.h"
@@ -90,15 +90,9 @@ BENCHMARK(BM_OutputDataToImage)->Unit(benchmark::kMillisecond);
 
 void BM_Process(benchmark::State& state) {
     Bundle::setMainBundlePath(bundlePath());
-    const auto delegate = std::make_shared<WaitingDelegate>();
-    const auto model = CartoonGanModel::make();
-    model->setDelegate(delegate);
-    model->startLoading(modelFileName, modelFileExtension);
-    delegate->wait();
-    for (auto _ : state) {
-        model->process(photo());
-        if (!delegate->wait()) return state.SkipWithError("the request failed");
-    }
+    BareRequest request;
+    for (auto _ : state)
+        if (request.time(photo()) < 0) return state.SkipWithError("the request failed");
 }
 BENCHMARK(BM_Process)->Unit(benchmark::kMillisecond)->UseRealTime();
 
