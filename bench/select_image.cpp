@@ -45,7 +45,6 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -56,13 +55,6 @@ constexpr int kSmallLibrary = 240;
 constexpr double kNotchPoints = 40;
 constexpr int kControlLoopSteps = 1'500'000;
 constexpr int kFrames = 1000;
-
-double processCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 // What one timed step cost.
 struct Cost {
@@ -88,7 +80,7 @@ public:
     // Runs `action`, then pumps until `done` holds on a drawn screen.
     Cost measure(const std::function<void()>& action, const std::function<bool()>& done) {
         const auto start = Clock::now();
-        const double cpu = bench_support::threadCpuSeconds(), process = processCpuSeconds();
+        const double cpu = bench_support::threadCpuSeconds(), process = bench_support::processCpuSeconds();
         action();
         auto& activity = DispatchActivity::shared();
         while (Clock::now() - start < std::chrono::seconds(60)) {
@@ -100,7 +92,7 @@ public:
                 activity.waitForChange(seen, Clock::now() + std::chrono::milliseconds(5));
         }
         return {std::chrono::duration<double>(Clock::now() - start).count(),
-                bench_support::threadCpuSeconds() - cpu, processCpuSeconds() - process};
+                bench_support::threadCpuSeconds() - cpu, bench_support::processCpuSeconds() - process};
     }
 
     Cost openPicker(void (HomeScreen::*action)(Id)) {

@@ -7,6 +7,7 @@
 //
 // Goals: a full redraw under 8 ms; an idle window under 1 % of one core.
 
+#include "bench/support/ProcessMeasures.h"
 #include "bench/support/UnseenCopy.h"
 #include "platform/dispatch/MainLoop.h"
 #include "platform/graphics/UIGraphics.h"
@@ -26,7 +27,6 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -196,14 +196,6 @@ void BM_CollectionScroll(benchmark::State& state) {
 }
 BENCHMARK(BM_CollectionScroll)->Unit(benchmark::kMillisecond);
 
-// User and system time of every thread of the process, in microseconds' resolution.
-double processCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 // The window shown and left alone for five seconds; CPU time of the whole process (SDL's
 // threads included).
 void BM_IdleWindow(benchmark::State& state) {
@@ -223,13 +215,13 @@ void BM_IdleWindow(benchmark::State& state) {
     host->screen().show(stage.application);
     for (auto _ : state) {
         host->runOnce(100); // the first frame
-        const double cpuBefore = processCpuSeconds();
+        const double cpuBefore = bench_support::processCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         while (std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
             host->runOnce(1000);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.counters["cpu_percent"] = 100.0 * (processCpuSeconds() - cpuBefore) / seconds;
+        state.counters["cpu_percent"] = 100.0 * (bench_support::processCpuSeconds() - cpuBefore) / seconds;
     }
     host.reset();
     if (xvfb) unsetenv("DISPLAY");
