@@ -8,16 +8,14 @@
 // TOONBOOTH_BENCH_PNG=/tmp/bench writes the editor showing the cartoon as /tmp/bench-cartoon.png.
 
 #include "app/ApplicationClasses.h"
-#include "bench/WaitingDelegate.h"
-#include "cartoon/CartoonGanModel.h"
+#include "bench/support/BareRequest.h"
+#include "bench/support/CameraPhoto.h"
 #include "cartoon/EditScreen.h"
-#include "cartoon/ImageTensorConversion.h"
 #include "platform/camera/FixedPictureCaptureSource.h"
 #include "platform/testing/TestApp.h"
 #include "platform/ui/app/UIWindow.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UIControl.h"
-#include "tests/support/TestData.h"
 #include "works/PreviewScreen.h"
 
 #include <algorithm>
@@ -28,12 +26,6 @@
 #include <vector>
 
 namespace {
-
-// A test photo scaled up to a full camera frame (4032 x 3024).
-std::shared_ptr<UIImage> cameraPhoto() {
-    const auto source = test_data::orientationPhoto("Landscape_1");
-    return UIImage::imageWithCGImage(resizedCGImage(source->CGImage(), 4032, 3024));
-}
 
 // The application at its edit screen with the camera's photo.
 class EditorSession {
@@ -55,32 +47,9 @@ public:
         return std::dynamic_pointer_cast<UINavigationController>(app->window()->rootViewController());
     }
 
-    std::shared_ptr<UIImage> photo = cameraPhoto();
+    std::shared_ptr<UIImage> photo = bench_support::cameraPhoto();
     std::unique_ptr<TestApp> app;
     std::shared_ptr<EditScreen> edit;
-};
-
-// A runner of the benchmark's own: the request alone, without the screen around it.
-class BareRequest {
-public:
-    // Returns once the load has ended; a failed one shows in the first request.
-    BareRequest() {
-        model_->setDelegate(delegate_);
-        model_->startLoading(modelFileName, modelFileExtension);
-        delegate_->wait();
-    }
-    // Seconds from process() to the report; negative when the request failed.
-    double time(const std::shared_ptr<UIImage>& photo) {
-        const auto start = std::chrono::steady_clock::now();
-        model_->process(photo);
-        const bool succeeded = delegate_->wait();
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        return succeeded ? elapsed.count() : -1;
-    }
-
-private:
-    std::shared_ptr<WaitingDelegate> delegate_ = std::make_shared<WaitingDelegate>();
-    std::shared_ptr<CartoonGanModel> model_ = CartoonGanModel::make();
 };
 
 double median(std::vector<double> values) {

@@ -15,6 +15,10 @@
 
 #include "app/ApplicationClasses.h"
 #include "app/Globals.h"
+#include "bench/support/Anchors.h"
+#include "bench/support/CameraPhoto.h"
+#include "bench/support/ProcessMeasures.h"
+#include "bench/support/UnseenCopy.h"
 #include "cartoon/ImageTensorConversion.h"
 #include "compose/CollageScreen.h"
 #include "compose/ShapeScreen.h"
@@ -28,8 +32,6 @@
 #include "works/PreviewScreen.h"
 
 #include <benchmark/benchmark.h>
-#include <cstring>
-#include <fstream>
 #include <malloc.h>
 #include <string>
 
@@ -46,10 +48,8 @@ std::string testPhotoName(size_t i) {
 const std::vector<std::shared_ptr<UIImage>>& cameraPhotos() {
     static const auto photos = [] {
         std::vector<std::shared_ptr<UIImage>> made;
-        for (size_t i = 0; i < kCollagePhotos; ++i) {
-            const auto source = test_data::orientationPhoto(testPhotoName(i));
-            made.push_back(UIImage::imageWithCGImage(resizedCGImage(source->CGImage(), 4032, 3024)));
-        }
+        for (size_t i = 0; i < kCollagePhotos; ++i)
+            made.push_back(bench_support::cameraPhoto(testPhotoName(i)));
         return made;
     }();
     return photos;
@@ -68,34 +68,17 @@ std::vector<std::shared_ptr<UIImage>> smallPhotos() {
 // The same pixels under new images: the views meet them as photos never drawn before.
 std::vector<std::shared_ptr<UIImage>> freshImages(const std::vector<std::shared_ptr<UIImage>>& photos) {
     std::vector<std::shared_ptr<UIImage>> fresh;
-    for (const auto& photo : photos) {
-        const CGImageRef cg = photo->CGImage();
-        const CGImage::Format format{cg->width(), cg->height(), cg->bytesPerRow(), cg->layout()};
-        std::shared_ptr<const uint8_t> bytes(cg, cg->bytes().data());
-        fresh.push_back(UIImage::imageWithCGImage(
-            std::make_shared<const CGImage>(format, bytes, cg->bytes().size(), true), photo->scale()));
-    }
+    for (const auto& photo : photos)
+        fresh.push_back(bench_support::unseenCopy(*photo));
     return fresh;
-}
-
-double statusMegabytes(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0) return std::stod(line.substr(key.size())) / 1024.0;
-    return 0;
 }
 
 // The peak resident memory since the last reset (Linux keeps it as VmHWM), so that the
 // benchmark's own set-up (making the photos) is not counted; the photos themselves are.
 double resetPeakMemory() {
     malloc_trim(0); // what the set-up freed goes back to the system first
-    std::ofstream("/proc/self/clear_refs") << "5";
-    return statusMegabytes("VmRSS:");
-}
-
-double peakMegabytes() {
-    return statusMegabytes("VmHWM:");
+    bench_support::resetPeakResident();
+    return bench_support::residentMegabytes();
 }
 
 // The application on its home screen, with a composition screen pushed on demand.
@@ -140,13 +123,7 @@ int pingPong(int& value, int& step, int low, int high) {
 }
 
 void BM_Anchor_CopyOnePhoto(benchmark::State& state) {
-    const auto& cg = *cameraPhotos().front()->CGImage();
-    std::vector<uint8_t> copy(cg.bytes().size());
-    for (auto _ : state) {
-        std::memcpy(copy.data(), cg.bytes().data(), copy.size());
-        benchmark::DoNotOptimize(copy.data());
-        benchmark::ClobberMemory();
-    }
+    bench_support::timeCopy(state, cameraPhotos().front()->CGImage()->bytes());
 }
 
 void BM_CollageShown(benchmark::State& state) {
@@ -161,7 +138,7 @@ void BM_CollageShown(benchmark::State& state) {
         if (!screen || screen->viewCollage.lock()->subviews().size() != kCollagePhotos)
             return state.SkipWithError("the collage did not show its nine photos");
     }
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = bench_support::peakResidentMegabytes();
 }
 
 void BM_CollageSliderStep(benchmark::State& state) {
@@ -176,7 +153,7 @@ void BM_CollageSliderStep(benchmark::State& state) {
         screen->sliderSpacingChanged(slider);
         session.app->runUntilIdle(); // draws
     }
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = bench_support::peakResidentMegabytes();
 }
 
 void BM_CollageGestureStep(benchmark::State& state) {
@@ -194,7 +171,7 @@ void BM_CollageGestureStep(benchmark::State& state) {
         pingPong(notches, direction, 0, 8);
         session.app->wheel(middle, direction);
     }
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = bench_support::peakResidentMegabytes();
 }
 
 void BM_CollageSave(benchmark::State& state) {
@@ -216,7 +193,7 @@ void BM_CollageSave(benchmark::State& state) {
         session.app->advance(1.0); // the next save gets a name of its own
         state.ResumeTiming();
     }
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = bench_support::peakResidentMegabytes();
 }
 
 void BM_ShapeShown(benchmark::State& state) {

@@ -9,6 +9,7 @@
 // redraw of the unchanged screen (the screen's own cost).
 
 #include "app/ApplicationClasses.h"
+#include "bench/support/Anchors.h"
 #include "compose/BlendRendering.h"
 #include "compose/PhotoBlendScreen.h"
 #include "platform/testing/TestApp.h"
@@ -16,7 +17,6 @@
 #include "tests/support/TestData.h"
 
 #include <benchmark/benchmark.h>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -77,11 +77,7 @@ void BM_RedrawAnchor(benchmark::State& state) {
 }
 
 void BM_CopyAnchor1080(benchmark::State& state) {
-    std::vector<uint8_t> from(1080 * 1080 * 4, 7), to(from.size());
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), to.size());
-        benchmark::DoNotOptimize(to.data());
-    }
+    bench_support::timeCopy(state, std::vector<uint8_t>(1080 * 1080 * 4, 7));
 }
 
 } // namespace

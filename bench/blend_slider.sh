@@ -6,13 +6,9 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build}
 
-"$build/bin/bench_blend_slider" --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
-    --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
-    awk -F, '
-    /_median"?,/ {
-        name = $1; gsub(/"|_median|\/real_time/, "", name); sub(/^BM_/, "", name)
-        wall[name] = $3; cpu[name] = $4; order[n++] = name
-    }
+"$here/support/medians" "$build/bin/bench_blend_slider" |
+    awk '
+    { name = $1; wall[name] = $2; cpu[name] = $3; order[n++] = name }
     END {
         copy = wall["CopyAnchor1080"]; redraw = wall["RedrawAnchor"]
         printf "%-28s %9s %9s %9s %9s\n", "median", "wall us", "cpu us", "x copy", "x redraw"

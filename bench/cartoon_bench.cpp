@@ -2,14 +2,14 @@
 // library's default options, and a whole request from process() to its report.
 // --anchor_model=PATH also times another model's invoke in the same run (BM_InvokeAnchor), e.g. the
 // model of an earlier commit, for a ratio that the machine's load does not skew.
-#include "bench/WaitingDelegate.h"
+#include "bench/support/BareRequest.h"
+#include "bench/support/CameraPhoto.h"
 #include "cartoon/CartoonGanModel.h"
 #include "cartoon/ImageTensorConversion.h"
 #include "cartoon/ModelProver.h"
 #include "platform/foundation/AppPaths.h"
 #include "platform/foundation/Bundle.h"
 #include "tensorflow/lite/c/c_api.h"
-#include "tests/support/TestData.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -27,12 +27,9 @@ std::string bundlePath() {
     return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bundle").string();
 }
 
-// A test photo scaled up to a full camera frame (4032 x 3024).
+// A test photo scaled up to a full camera frame (kPhotoWidth x kPhotoHeight).
 const std::shared_ptr<UIImage>& photo() {
-    static const auto image = [] {
-        const auto source = test_data::orientationPhoto("Landscape_1");
-        return UIImage::imageWithCGImage(resizedCGImage(source->CGImage(), kPhotoWidth, kPhotoHeight));
-    }();
+    static const auto image = bench_support::cameraPhoto();
     return image;
 }
 
@@ -93,15 +90,9 @@ BENCHMARK(BM_OutputDataToImage)->Unit(benchmark::kMillisecond);
 
 void BM_Process(benchmark::State& state) {
     Bundle::setMainBundlePath(bundlePath());
-    const auto delegate = std::make_shared<WaitingDelegate>();
-    const auto model = CartoonGanModel::make();
-    model->setDelegate(delegate);
-    model->startLoading(modelFileName, modelFileExtension);
-    delegate->wait();
-    for (auto _ : state) {
-        model->process(photo());
-        if (!delegate->wait()) return state.SkipWithError("the request failed");
-    }
+    BareRequest request;
+    for (auto _ : state)
+        if (request.time(photo()) < 0) return state.SkipWithError("the request failed");
 }
 BENCHMARK(BM_Process)->Unit(benchmark::kMillisecond)->UseRealTime();
 

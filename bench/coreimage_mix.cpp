@@ -7,13 +7,13 @@
 // Anchors in the same run: a plain copy of one 1080 × 1080 picture and, when the build found
 // OpenCV's core library (libopencv-core-dev; benchmarks only), cv::addWeighted on the same bytes.
 
+#include "bench/support/Anchors.h"
 #include "platform/coreimage/CIContext.h"
 #include "platform/coreimage/CIFilter.h"
 #include "platform/coreimage/MixKernel.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #ifdef TOONBOOTH_WITH_OPENCV
@@ -88,11 +88,7 @@ void BM_MixOnly1080(benchmark::State& state) {
 }
 
 void BM_CopyAnchor1080(benchmark::State& state) {
-    Pair pair;
-    for (auto _ : state) {
-        std::memcpy(pair.out.data(), pair.input.data(), pair.out.size());
-        benchmark::DoNotOptimize(pair.out.data());
-    }
+    bench_support::timeCopy(state, pictureBytes(kSide, kSide, 2));
 }
 
 #ifdef TOONBOOTH_WITH_OPENCV

@@ -6,13 +6,11 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build}
 
-"$build/bin/bench_coreimage_mix" --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
-    --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
-    awk -F, '
-    /_median"?,/ {
-        name = $1; gsub(/"|_median|\/real_time/, "", name); sub(/^BM_/, "", name)
-        t[name] = $3; order[n++] = name
-        printf "%-36s %8.0f us (wall)\n", name, $3
+"$here/support/medians" "$build/bin/bench_coreimage_mix" |
+    awk '
+    {
+        name = $1; t[name] = $2; order[n++] = name
+        printf "%-36s %8.0f us (wall)\n", name, $2
     }
     END {
         copy = t["CopyAnchor1080"]; cv = t["OpenCVAddWeighted1080"]

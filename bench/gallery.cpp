@@ -19,6 +19,8 @@
 
 #include "app/ApplicationClasses.h"
 #include "app/HomeScreen.h"
+#include "bench/support/Anchors.h"
+#include "bench/support/ProcessMeasures.h"
 #include "common/CollectionViewCell.h"
 #include "platform/dispatch/DispatchActivity.h"
 #include "platform/dispatch/MainLoop.h"
@@ -32,10 +34,8 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <turbojpeg.h>
 
 namespace fs = std::filesystem;
 
@@ -47,12 +47,6 @@ constexpr size_t kWidth = 4032, kHeight = 3024;
 constexpr int64_t kFirstSecond = 1700000000;
 
 using Clock = std::chrono::steady_clock;
-
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -144,16 +138,7 @@ public:
 };
 
 void BM_Anchor_TurboJpegDecode(benchmark::State& state, int denominator) {
-    const auto bytes =
-        *FileManager::defaultManager().readFile((library().works() / workName(0)).string(), 64u << 20);
-    tjhandle decoder = tjInitDecompress();
-    const int width = int(kWidth) / denominator, height = int(kHeight) / denominator;
-    std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(tjDecompress2(decoder, bytes.data(), bytes.size(), pixels.data(), width, 0,
-                                               height, TJPF_XRGB, 0));
-    tjDestroy(decoder);
-    state.counters["file_MB"] = double(bytes.size()) / 1e6;
+    bench_support::timeTurboJpegDecode(state, (library().works() / workName(0)).string(), denominator);
 }
 
 // Opens the gallery of the folder once per iteration; fresh: as a new process would.
@@ -210,11 +195,11 @@ void BM_Frames(benchmark::State& state, bool scroll) {
         state.ResumeTiming();
         for (double offset = 24; offset < bottom + 24; offset += 24) {
             const auto start = Clock::now();
-            const double cpu = threadSeconds();
+            const double cpu = bench_support::threadCpuSeconds();
             if (scroll) grid->setContentOffset(CGPointMake(0, std::min(offset, bottom)));
             session.frame();
             frames.push_back(millisecondsSince(start));
-            cpuFrames.push_back((threadSeconds() - cpu) * 1e3);
+            cpuFrames.push_back((bench_support::threadCpuSeconds() - cpu) * 1e3);
         }
         state.PauseTiming();
         session.back();

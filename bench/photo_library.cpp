@@ -10,6 +10,7 @@
 // The library is made once into $TMPDIR/toonbooth-bench-library (about 6.5 GB) and reused
 // (bench/support/GeneratedLibrary.h).
 
+#include "bench/support/Anchors.h"
 #include "bench/support/GeneratedLibrary.h"
 #include "platform/graphics/ThumbnailCache.h"
 #include "platform/photos/AssetImageLoader.h"
@@ -71,7 +72,7 @@ void forgetThumbnails(int count) {
 }
 
 void BM_Anchor_TurboJpegEighthDecode(benchmark::State& state) {
-    bench_library::anchorEighthDecode(state, setup().assets->firstObject()->filePath());
+    bench_support::timeTurboJpegDecode(state, setup().assets->firstObject()->filePath(), 8);
 }
 
 void BM_ListLibrary2000(benchmark::State& state) {

@@ -22,7 +22,9 @@
 #include "app/ApplicationClasses.h"
 #include "app/Globals.h"
 #include "app/HomeScreen.h"
+#include "bench/support/Anchors.h"
 #include "bench/support/GeneratedLibrary.h"
+#include "bench/support/ProcessMeasures.h"
 #include "cartoon/EditScreen.h"
 #include "picker/SelectImageScreen.h"
 #include "platform/dispatch/DispatchActivity.h"
@@ -39,11 +41,10 @@
 #include "platform/ui/controls/UIControl.h"
 
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -54,24 +55,6 @@ constexpr int kSmallLibrary = 240;
 constexpr double kNotchPoints = 40;
 constexpr int kControlLoopSteps = 1'500'000;
 constexpr int kFrames = 1000;
-
-double processCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// A figure of /proc/self/status in MB: "VmRSS:" now, "VmHWM:" the peak since the last reset.
-double residentMB(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(key, 0) == 0) return std::stod(line.substr(key.size())) / 1024;
-    return 0;
-}
-void resetPeakResident() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 // What one timed step cost.
 struct Cost {
@@ -97,7 +80,7 @@ public:
     // Runs `action`, then pumps until `done` holds on a drawn screen.
     Cost measure(const std::function<void()>& action, const std::function<bool()>& done) {
         const auto start = Clock::now();
-        const double cpu = bench_library::threadCpuSeconds(), process = processCpuSeconds();
+        const double cpu = bench_support::threadCpuSeconds(), process = bench_support::processCpuSeconds();
         action();
         auto& activity = DispatchActivity::shared();
         while (Clock::now() - start < std::chrono::seconds(60)) {
@@ -109,7 +92,7 @@ public:
                 activity.waitForChange(seen, Clock::now() + std::chrono::milliseconds(5));
         }
         return {std::chrono::duration<double>(Clock::now() - start).count(),
-                bench_library::threadCpuSeconds() - cpu, processCpuSeconds() - process};
+                bench_support::threadCpuSeconds() - cpu, bench_support::processCpuSeconds() - process};
     }
 
     Cost openPicker(void (HomeScreen::*action)(Id)) {
@@ -155,7 +138,7 @@ std::string somePhoto(int photos) {
 }
 
 void BM_Anchor_TurboJpegEighthDecode(benchmark::State& state) {
-    bench_library::anchorEighthDecode(state, somePhoto(kSmallLibrary));
+    bench_support::timeTurboJpegDecode(state, somePhoto(kSmallLibrary), 8);
 }
 
 void openBenchmark(benchmark::State& state, bool warm) {
@@ -235,13 +218,13 @@ void BM_Control_FixedWorkFrames(benchmark::State& state) {
     volatile double sink = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        const double cpu = bench_library::threadCpuSeconds();
+        const double cpu = bench_support::threadCpuSeconds();
         for (int i = 0; i < kControlLoopSteps; ++i)
             sink = sink + i * 0.5;
         const double wall = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(wall);
         frames.push_back(wall * 1e3);
-        cpus.push_back((bench_library::threadCpuSeconds() - cpu) * 1e3);
+        cpus.push_back((bench_support::threadCpuSeconds() - cpu) * 1e3);
     }
     reportFrames(state, frames, cpus);
 }
@@ -282,15 +265,15 @@ void BM_CollageDone9(benchmark::State& state) {
         state.PauseTiming();
         screen->arrOfSelectedImages.clear();
         session.app->runUntilIdle();
-        baseline = residentMB("VmRSS:");
-        resetPeakResident();
+        baseline = bench_support::residentMegabytes();
+        bench_support::resetPeakResident();
         state.ResumeTiming();
         const Cost cost = session.measure(
             [&] { done->sendAction(); },
             [&] { return !ProgressHUD::isVisible() && screen->arrOfSelectedImages.size() == 9; });
         report(state, cost, mainCpu);
         processCpu += cost.processCpu;
-        peak = std::max(peak, residentMB("VmHWM:"));
+        peak = std::max(peak, bench_support::peakResidentMegabytes());
     }
     state.counters["main_cpu_ms"] = benchmark::Counter(mainCpu * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["process_cpu_ms"] =

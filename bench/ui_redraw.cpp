@@ -7,6 +7,8 @@
 //
 // Goals: a full redraw under 8 ms; an idle window under 1 % of one core.
 
+#include "bench/support/ProcessMeasures.h"
+#include "bench/support/UnseenCopy.h"
 #include "platform/dispatch/MainLoop.h"
 #include "platform/graphics/UIGraphics.h"
 #include "platform/graphics/UIImage.h"
@@ -25,7 +27,6 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -95,15 +96,6 @@ void BM_FullRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
 
-// The same pixels under a new image, so that no cache has seen it yet.
-std::shared_ptr<UIImage> unseenCopy(const UIImage& image) {
-    const CGImageRef& cg = image.CGImage();
-    auto copy = std::make_shared<const CGImage>(
-        CGImage::Format{cg->width(), cg->height(), cg->bytesPerRow(), cg->layout()},
-        std::shared_ptr<const uint8_t>(cg, cg->bytes().data()), cg->bytes().size(), true);
-    return UIImage::imageWithCGImage(copy, image.scale(), image.imageOrientation());
-}
-
 // One image view of the given frame showing picture; each iteration shows it as a new image
 // (first frame) or redraws the one shown (the cache's hit path).
 void showPicture(benchmark::State& state, const std::shared_ptr<UIImage>& picture, CGRect frame,
@@ -119,7 +111,7 @@ void showPicture(benchmark::State& state, const std::shared_ptr<UIImage>& pictur
     for (auto _ : state) {
         if (firstFrame) {
             state.PauseTiming();
-            imageView->setImage(unseenCopy(*picture));
+            imageView->setImage(bench_support::unseenCopy(*picture));
             state.ResumeTiming();
         }
         screen->render();
@@ -204,14 +196,6 @@ void BM_CollectionScroll(benchmark::State& state) {
 }
 BENCHMARK(BM_CollectionScroll)->Unit(benchmark::kMillisecond);
 
-// User and system time of every thread of the process, in microseconds' resolution.
-double processCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 // The window shown and left alone for five seconds; CPU time of the whole process (SDL's
 // threads included).
 void BM_IdleWindow(benchmark::State& state) {
@@ -231,13 +215,13 @@ void BM_IdleWindow(benchmark::State& state) {
     host->screen().show(stage.application);
     for (auto _ : state) {
         host->runOnce(100); // the first frame
-        const double cpuBefore = processCpuSeconds();
+        const double cpuBefore = bench_support::processCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         while (std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
             host->runOnce(1000);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.counters["cpu_percent"] = 100.0 * (processCpuSeconds() - cpuBefore) / seconds;
+        state.counters["cpu_percent"] = 100.0 * (bench_support::processCpuSeconds() - cpuBefore) / seconds;
     }
     host.reset();
     if (xvfb) unsetenv("DISPLAY");

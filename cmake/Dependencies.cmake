@@ -16,7 +16,6 @@ pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(EXIF REQUIRED IMPORTED_TARGET libexif)
 pkg_check_modules(V4L2 REQUIRED IMPORTED_TARGET libv4l2)
 pkg_check_modules(FLATBUFFERS REQUIRED IMPORTED_TARGET flatbuffers)
-pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)
 
 # TensorFlow Lite C library, brought into .deps/ by scripts/setup.
 set(TFLITE_DIR ${CMAKE_SOURCE_DIR}/.deps/tflite)

@@ -1,11 +1,9 @@
 #include "bench/support/GeneratedLibrary.h"
 
-#include "platform/foundation/FileManager.h"
 #include "tests/support/ExifFixture.h"
 #include "tests/support/TestData.h"
 
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <turbojpeg.h>
@@ -25,8 +23,8 @@ std::vector<uint8_t> grainyPhoto() {
     tjhandle encoder = tjInitCompress();
     unsigned char* jpeg = nullptr;
     unsigned long size = 0;
-    tjCompress2(encoder, photo->bytes().data(), int(kWidth), int(photo->bytesPerRow()), int(kHeight), TJPF_XRGB,
-                &jpeg, &size, TJSAMP_420, 92, 0);
+    tjCompress2(encoder, photo->bytes().data(), int(kWidth), int(photo->bytesPerRow()), int(kHeight),
+                TJPF_XRGB, &jpeg, &size, TJSAMP_420, 92, 0);
     std::vector<uint8_t> bytes(jpeg, jpeg + size);
     tjFree(jpeg);
     tjDestroy(encoder);
@@ -67,23 +65,6 @@ std::string library(int photos) {
     const fs::path root = folderFor(photos);
     if (!fs::exists(root / ".complete")) make(root, photos);
     return root.string();
-}
-
-void anchorEighthDecode(benchmark::State& state, const std::string& photoPath) {
-    const auto bytes = *FileManager::defaultManager().readFile(photoPath, 64u << 20);
-    tjhandle decoder = tjInitDecompress();
-    std::vector<uint8_t> pixels(kWidth / 8 * kHeight / 8 * 4);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(tjDecompress2(decoder, bytes.data(), bytes.size(), pixels.data(), kWidth / 8,
-                                               0, kHeight / 8, TJPF_XRGB, 0));
-    tjDestroy(decoder);
-    state.counters["file_MB"] = double(bytes.size()) / 1e6;
-}
-
-double threadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 } // namespace bench_library

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <benchmark/benchmark.h>
 #include <string>
 
 // Photo libraries for the benchmarks: camera-sized photos (4032 x 3024, grain and detail, about
@@ -14,12 +13,5 @@ inline constexpr int kFullLibrary = 2000;
 // $TMPDIR/toonbooth-bench-library for 2,000 photos (about 6.5 GB), a sibling named with the
 // count for others. Delete them when done.
 std::string library(int photos = kFullLibrary);
-
-// The anchor every photo-library figure is measured against in its own run: TurboJPEG decoding
-// the file at 1/8 scale, nothing else.
-void anchorEighthDecode(benchmark::State& state, const std::string& photoPath);
-
-// CPU time of the calling thread, in seconds.
-double threadCpuSeconds();
 
 } // namespace bench_library

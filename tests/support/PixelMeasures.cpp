@@ -1,5 +1,7 @@
 #include "tests/support/PixelMeasures.h"
 
+#include "tests/platform/graphics/Bitmaps.h"
+
 #include <cmath>
 
 namespace test_pixels {
@@ -7,25 +9,11 @@ namespace test_pixels {
 std::vector<uint8_t> rgbPixels(const CGImage& image) {
     std::vector<uint8_t> rgb;
     rgb.reserve(image.width() * image.height() * 3);
-    for (size_t y = 0; y < image.height(); ++y) {
-        const uint8_t* row = image.row(y);
+    for (size_t y = 0; y < image.height(); ++y)
         for (size_t x = 0; x < image.width(); ++x) {
-            switch (image.layout()) {
-            case CGPixelLayout::XRGB:
-                rgb.insert(rgb.end(), {row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]});
-                break;
-            case CGPixelLayout::BGRA:
-                rgb.insert(rgb.end(), {row[x * 4 + 2], row[x * 4 + 1], row[x * 4]});
-                break;
-            case CGPixelLayout::RGBA:
-                rgb.insert(rgb.end(), {row[x * 4], row[x * 4 + 1], row[x * 4 + 2]});
-                break;
-            case CGPixelLayout::Gray:
-                rgb.insert(rgb.end(), {row[x], row[x], row[x]});
-                break;
-            }
+            const bitmaps::Rgb pixel = bitmaps::rgbAt(image, x, y);
+            rgb.insert(rgb.end(), pixel.begin(), pixel.end());
         }
-    }
     return rgb;
 }
 

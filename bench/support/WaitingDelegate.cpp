@@ -1,4 +1,4 @@
-#include "bench/WaitingDelegate.h"
+#include "bench/support/WaitingDelegate.h"
 
 bool WaitingDelegate::wait() {
     std::unique_lock lock(mutex_);
