@@ -95,18 +95,16 @@ const Library& library() {
     return instance;
 }
 
-// The application at its home screen, its data folder (and with it MyWork) where the bench
-// says, its thumbnail cache too.
+// The application at its home screen, its Documents folder (and with it MyWork) where the bench
+// says, its cache folder (and with it the thumbnails) too.
 class Session {
 public:
-    Session(const fs::path& dataHome, const fs::path& cacheHome) {
+    Session(const fs::path& documents, const fs::path& cache) {
         registerApplicationClasses();
-        app = std::make_unique<TestApp>(TestAppOptions{.privacyAnswer = true});
+        app = std::make_unique<TestApp>(TestAppOptions{
+            .privacyAnswer = true, .documentsPath = documents.string(), .cachePath = cache.string()});
         app->advance(1.5);
         home = std::dynamic_pointer_cast<HomeScreen>(app->topViewController());
-        // Read at each use: the application's own folders now lie in the bench's.
-        ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-        ::setenv("XDG_CACHE_HOME", cacheHome.c_str(), 1);
     }
 
     // My Work until a frame with the grid's cells is drawn, driven as the window's loop does.
@@ -147,8 +145,7 @@ void openGallery(benchmark::State& state, const fs::path& data, bool fresh, bool
     library();
     const fs::path emptyCache =
         fs::temp_directory_path() / ("toonbooth-bench-nocache-" + std::to_string(::getpid()));
-    Session session(data.parent_path().parent_path().parent_path(),
-                    ownThumbnails ? library().root / "cache" : emptyCache);
+    Session session(data.parent_path(), ownThumbnails ? library().root / "cache" : emptyCache);
     ImageFileCache::shared().clear();
     if (!fresh && session.open()) session.back();
     for (auto _ : state) {
@@ -183,7 +180,7 @@ void BM_Open5000Entries_NoPictures(benchmark::State& state) {
 // The whole grid, top to bottom, as in a new process; one iteration is one pass. Still: as
 // many frames of the top of the grid, redrawn alike: what the machine alone does to frames.
 void BM_Frames(benchmark::State& state, bool scroll) {
-    Session session(library().root / "data", library().root / "cache");
+    Session session(library().works().parent_path(), library().root / "cache");
     std::vector<double> frames, cpuFrames;
     for (auto _ : state) {
         state.PauseTiming();
@@ -225,7 +222,7 @@ void BM_Frames(benchmark::State& state, bool scroll) {
 
 // "Yes" on the confirmation of the first of 201 works, until the grid is drawn again.
 void BM_DeleteOneOf200(benchmark::State& state) {
-    Session session(library().root / "data", library().root / "cache");
+    Session session(library().works().parent_path(), library().root / "cache");
     const std::string extra = (library().works() / workName(kWorks)).string();
     const auto bytes =
         *FileManager::defaultManager().readFile((library().works() / workName(0)).string(), 64u << 20);

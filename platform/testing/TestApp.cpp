@@ -87,8 +87,9 @@ private:
 
 TestApp::TestApp(TestAppOptions options)
     : process_(SharedProcess::join(options)),
-      environment_(std::make_unique<TestEnvironment>(options.picturesPath)), clock_(process_->clock()),
-      application_(std::make_shared<UIApplication>(environment_->container())) {
+      environment_(std::make_unique<TestEnvironment>(AppContainer::Folders{
+          .documents = options.documentsPath, .pictures = options.picturesPath, .cache = options.cachePath})),
+      clock_(process_->clock()), application_(std::make_shared<UIApplication>(environment_->container())) {
     if (!options.bundlePath.empty()) Bundle::setMainBundlePath(options.bundlePath);
     FontRegistry::useOnlyRegisteredFonts();
     activate();

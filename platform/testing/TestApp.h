@@ -36,6 +36,10 @@ struct TestAppOptions {
     std::shared_ptr<CaptureSource> captureSource;
     // The user's pictures folder; empty: an empty one in the temporary home.
     std::string picturesPath;
+    // The application's Documents (holding MyWork) and the cache folder (holding the desktop's
+    // thumbnails); empty: empty ones in the temporary home.
+    std::string documentsPath;
+    std::string cachePath;
 };
 
 // Boots an application headless, in a fresh temporary home, and drives it as a user would:
