@@ -38,3 +38,12 @@ void fromNative(const BitmapView& native, const BitmapView& dest, PixelBox box) 
             out[x] = luma(px[2], px[1], px[0]);
     }
 }
+
+void unpremultiplyRGBARow(const uint8_t* rgba, uint8_t* out, size_t width) {
+    for (size_t x = 0; x < 4 * width; x += 4) {
+        const uint8_t a = rgba[x + 3];
+        for (size_t c = 0; c < 3; ++c)
+            out[x + c] = unpremultiplied(rgba[x + c], a);
+        out[x + 3] = a;
+    }
+}

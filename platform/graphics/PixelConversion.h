@@ -16,6 +16,8 @@ inline uint8_t luma(uint8_t r, uint8_t g, uint8_t b) {
 inline uint8_t unpremultiplied(uint8_t c, uint8_t a) {
     return a == 0 ? 0 : uint8_t(std::min(255, (c * 255 + a / 2) / a));
 }
+// A row of premultiplied R G B A pixels as straight R G B A into out (which may be rgba).
+void unpremultiplyRGBARow(const uint8_t* rgba, uint8_t* out, size_t width);
 
 // Pixels of box from an XRGB or Gray bitmap as B G R X (X is 255, as convertToBGRA writes it) into
 // native, at its top left.

@@ -41,15 +41,6 @@ void readBytes(png_structp png, png_bytep data, size_t length) {
     cursor->offset += length;
 }
 
-void unpremultiplyRow(const uint8_t* rgba, uint8_t* out, size_t width) {
-    for (size_t x = 0; x < 4 * width; x += 4) {
-        const uint8_t a = rgba[x + 3];
-        for (size_t c = 0; c < 3; ++c)
-            out[x + c] = unpremultiplied(rgba[x + c], a);
-        out[x + 3] = a;
-    }
-}
-
 bool opaque(const CGImage& rgba) {
     for (size_t y = 0; y < rgba.height(); ++y)
         for (size_t x = 0; x < rgba.width(); ++x)
@@ -98,7 +89,7 @@ bool writePng(const CGImage& image, std::vector<png_text>& chunks, std::vector<u
     if (!alpha)
         png_set_filler(png, 0, image.layout() == CGPixelLayout::XRGB ? PNG_FILLER_BEFORE : PNG_FILLER_AFTER);
     for (size_t y = 0; y < image.height(); ++y) {
-        if (alpha) unpremultiplyRow(image.row(y), row.data(), image.width());
+        if (alpha) unpremultiplyRGBARow(image.row(y), row.data(), image.width());
         png_write_row(png, alpha ? row.data() : const_cast<png_bytep>(image.row(y)));
     }
     png_write_end(png, info);
