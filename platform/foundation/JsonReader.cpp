@@ -10,26 +10,26 @@
 
 using nlohmann::json;
 
-namespace {
-
-// Line and column (from 1) of a byte offset.
-std::pair<size_t, size_t> lineAndColumn(std::string_view text, size_t offset) {
-    size_t line = 1, column = 1;
+TextPosition textPositionOf(std::string_view text, size_t offset) {
+    TextPosition position;
     for (size_t i = 0; i < std::min(offset, text.size()); ++i) {
         if (text[i] == '\n') {
-            ++line;
-            column = 1;
+            ++position.line;
+            position.column = 1;
         } else {
-            ++column;
+            ++position.column;
         }
     }
-    return {line, column};
+    return position;
 }
+
+namespace {
 
 NSError refusal(std::string_view text, const std::string& sourceName, size_t offset,
                 const std::string& what) {
-    const auto [line, column] = lineAndColumn(text, offset);
-    return {sourceName + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + what, EINVAL};
+    const TextPosition at = textPositionOf(text, offset);
+    return {sourceName + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": " + what,
+            EINVAL};
 }
 
 // The offset of the first '[' or '{' that opens level maxDepth + 1, strings skipped. Exact for

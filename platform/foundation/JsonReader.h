@@ -7,6 +7,15 @@
 #include <string>
 #include <string_view>
 
+// A place in a text: line and column from 1, the column in bytes.
+struct TextPosition {
+    size_t line = 1;
+    size_t column = 1;
+};
+
+// Where byte offset falls in text; an offset past the end gives the end.
+TextPosition textPositionOf(std::string_view text, size_t offset);
+
 // What a JSON document from outside (a bundle resource, a settings file) may be.
 struct JsonLimits {
     // Arrays and objects open at once. Code that walks a document recurses once per level;

@@ -154,20 +154,7 @@ TextPosition StoryboardJsonLocator::locate(std::string_view text, const std::str
     PointerFinder finder(text, &furthest, pointerTokens(pointer));
     json::sax_parse(CountingIterator(text.data(), &furthest),
                     CountingIterator(text.data() + text.size(), &furthest), &finder);
-    return positionOf(text, finder.offset());
-}
-
-TextPosition StoryboardJsonLocator::positionOf(std::string_view text, std::size_t offset) {
-    TextPosition position;
-    for (std::size_t i = 0; i < std::min(offset, text.size()); ++i) {
-        if (text[i] == '\n') {
-            ++position.line;
-            position.column = 1;
-        } else {
-            ++position.column;
-        }
-    }
-    return position;
+    return textPositionOf(text, finder.offset());
 }
 
 std::string StoryboardJsonLocator::memberPointer(const std::string& pointer, std::string_view key) {

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <cstddef>
+#include "platform/foundation/JsonReader.h"
+
 #include <string>
 #include <string_view>
-
-struct TextPosition {
-    std::size_t line = 1;   // from 1
-    std::size_t column = 1; // from 1, in bytes
-};
 
 // Finds what a JSON pointer names in a JSON text, so that messages about a storyboard can give
 // its line and column. Only asked when something is wrong, so it parses the text again.
@@ -16,7 +12,6 @@ public:
     // Where the pointer's target starts: a member at its key, an array element at its value.
     // A target the text lacks gives its deepest ancestor that is there; the text is valid JSON.
     static TextPosition locate(std::string_view text, const std::string& pointer);
-    static TextPosition positionOf(std::string_view text, std::size_t offset);
     // pointer + "/" + key, with '~' and '/' escaped.
     static std::string memberPointer(const std::string& pointer, std::string_view key);
 };
