@@ -7,7 +7,6 @@
 #include "cartoon/CartoonGanModel.h"
 #include "cartoon/ImageTensorConversion.h"
 #include "cartoon/ModelProver.h"
-#include "platform/foundation/AppPaths.h"
 #include "platform/foundation/Bundle.h"
 #include "tensorflow/lite/c/c_api.h"
 
@@ -117,7 +116,7 @@ std::string modelPath() {
 }
 
 ModelProver freshProver() {
-    return ModelProver({AppPaths::executableFolder() + "/toonbooth-model-check"}, std::chrono::seconds(30));
+    return ModelProver(ModelProver::helperBesideExecutable(), std::chrono::seconds(30));
 }
 
 // What the load did before it was guarded: the interpreter and its tensors.

@@ -53,9 +53,12 @@ std::string describe(const ChildExit& end) {
 
 } // namespace
 
+std::vector<std::string> ModelProver::helperBesideExecutable() {
+    return {AppPaths::executableFolder() + "/toonbooth-model-check"};
+}
+
 ModelProver& ModelProver::shared() {
-    static auto* prover =
-        new ModelProver({AppPaths::executableFolder() + "/toonbooth-model-check"}, kTimeLimit);
+    static auto* prover = new ModelProver(helperBesideExecutable(), kTimeLimit);
     return *prover;
 }
 

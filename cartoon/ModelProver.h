@@ -20,6 +20,8 @@ public:
     // The helper beside the running executable, with a limit that lets a full-size CartoonGAN
     // (several seconds per invoke) through.
     static ModelProver& shared();
+    // The helper program toonbooth-model-check beside the running executable, as helper.
+    static std::vector<std::string> helperBesideExecutable();
 
     // helper: the program and its first arguments; the model file's path is added last.
     ModelProver(std::vector<std::string> helper, std::chrono::milliseconds timeLimit)

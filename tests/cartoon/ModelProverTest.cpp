@@ -1,6 +1,5 @@
 #include "cartoon/ModelProver.h"
 
-#include "platform/foundation/AppPaths.h"
 #include "tests/cartoon/TinyModels.h"
 #include "tests/support/Fifo.h"
 #include "tests/support/ModelMutations.h"
@@ -26,9 +25,7 @@ protected:
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         return path.string();
     }
-    static std::vector<std::string> helper() {
-        return {AppPaths::executableFolder() + "/toonbooth-model-check"};
-    }
+    static std::vector<std::string> helper() { return ModelProver::helperBesideExecutable(); }
 
     std::filesystem::path folder_ = std::filesystem::temp_directory_path() /
                                     ("model-prover-" + std::to_string(::getpid()) + "-" +

@@ -6,7 +6,6 @@
 // time, as "<offset>:<value hex> <how it ended>". The test fixtures of crashing models are
 // picked from its output.
 #include "cartoon/ModelProver.h"
-#include "platform/foundation/AppPaths.h"
 #include "platform/foundation/RegularFile.h"
 
 #include <cstdio>
@@ -55,8 +54,7 @@ int main(int argc, char** argv) {
     std::vector<std::thread> workers;
     for (int worker = 0; worker < kParallelTrials; ++worker) {
         workers.emplace_back([&, worker] {
-            ModelProver prover({AppPaths::executableFolder() + "/toonbooth-model-check"},
-                               std::chrono::seconds(20));
+            ModelProver prover(ModelProver::helperBesideExecutable(), std::chrono::seconds(20));
             for (size_t i = size_t(worker); i < changes.size(); i += kParallelTrials) {
                 auto mutated = *model;
                 mutated[changes[i].offset] = changes[i].value;
