@@ -43,9 +43,6 @@ public:
     }
 
     bool ready() const { return photo && edit && edit->selectedImage == photo; }
-    std::shared_ptr<UINavigationController> navigation() const {
-        return std::dynamic_pointer_cast<UINavigationController>(app->window()->rootViewController());
-    }
 
     std::shared_ptr<UIImage> photo = bench_support::cameraPhoto();
     std::unique_ptr<TestApp> app;
@@ -94,7 +91,7 @@ void BM_DoneToPreviewShown(benchmark::State& state) {
         state.PauseTiming();
         auto preview = std::dynamic_pointer_cast<PreviewScreen>(session.app->topViewController());
         if (!preview) return state.SkipWithError("no preview");
-        session.navigation()->popViewControllerAnimated(false);
+        session.app->navigationController()->popViewControllerAnimated(false);
         session.app->runUntilIdle();
         state.ResumeTiming();
     }

@@ -90,25 +90,23 @@ public:
         app->advance(1.0);
     }
 
-    std::shared_ptr<UINavigationController> navigation() const {
-        return std::dynamic_pointer_cast<UINavigationController>(app->window()->rootViewController());
-    }
-
     // The picker's hand-off: the scene made, given its photos and pushed; then everything
     // that follows until the screen is drawn.
     template <class Screen>
     std::shared_ptr<Screen> show(const std::string& scene, std::vector<std::shared_ptr<UIImage>> photos) {
-        auto screen = std::dynamic_pointer_cast<Screen>(
-            navigation()->topViewController()->storyboard()->instantiateViewControllerWithIdentifier(scene));
+        auto screen = std::dynamic_pointer_cast<Screen>(app->navigationController()
+                                                            ->topViewController()
+                                                            ->storyboard()
+                                                            ->instantiateViewControllerWithIdentifier(scene));
         if (!screen) return nullptr;
         screen->arrOfSelectedImages = std::move(photos);
-        navigation()->pushViewController(screen, false);
+        app->navigationController()->pushViewController(screen, false);
         app->runUntilIdle();
         return screen;
     }
 
     void backHome() {
-        navigation()->popToRootViewControllerAnimated(false);
+        app->navigationController()->popToRootViewControllerAnimated(false);
         app->runUntilIdle();
     }
 
@@ -189,7 +187,7 @@ void BM_CollageSave(benchmark::State& state) {
         state.PauseTiming();
         if (!std::dynamic_pointer_cast<PreviewScreen>(session.app->topViewController()))
             return state.SkipWithError("no preview");
-        session.navigation()->popViewControllerAnimated(false);
+        session.app->navigationController()->popViewControllerAnimated(false);
         session.app->advance(1.0); // the next save gets a name of its own
         state.ResumeTiming();
     }
@@ -226,7 +224,7 @@ void BM_ShapeSave(benchmark::State& state) {
         state.PauseTiming();
         if (!std::dynamic_pointer_cast<PreviewScreen>(session.app->topViewController()))
             return state.SkipWithError("no preview");
-        session.navigation()->popViewControllerAnimated(false);
+        session.app->navigationController()->popViewControllerAnimated(false);
         session.app->advance(1.0);
         state.ResumeTiming();
     }

@@ -103,7 +103,7 @@ public:
                        });
     }
     void backHome() {
-        navigation()->popToViewController(home, false);
+        app->navigationController()->popToViewController(home, false);
         app->runUntilIdle();
     }
     // Thumbnails written, then all of them forgotten.
@@ -113,9 +113,6 @@ public:
         PHImageManager::defaultManager().forgetRecentImages();
     }
 
-    std::shared_ptr<UINavigationController> navigation() const {
-        return std::dynamic_pointer_cast<UINavigationController>(app->window()->rootViewController());
-    }
     std::shared_ptr<SelectImageScreen> picker() const {
         return std::dynamic_pointer_cast<SelectImageScreen>(app->topViewController());
     }

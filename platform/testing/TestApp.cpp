@@ -148,6 +148,11 @@ std::shared_ptr<UIViewController> TestApp::topViewController() const {
     return w ? frontOf(w->rootViewController()) : nullptr;
 }
 
+std::shared_ptr<UINavigationController> TestApp::navigationController() const {
+    auto w = window();
+    return w ? std::dynamic_pointer_cast<UINavigationController>(w->rootViewController()) : nullptr;
+}
+
 std::shared_ptr<UIView> TestApp::viewWithAccessibilityIdentifier(const std::string& identifier) const {
     return ViewFinder::find(window(),
                             [&](const UIView& v) { return v.accessibilityIdentifier() == identifier; });

@@ -16,6 +16,7 @@ class HostInputRouter;
 class TestEnvironment;
 class UIApplication;
 class UIControl;
+class UINavigationController;
 class UISlider;
 class UIView;
 class UIViewController;
@@ -83,6 +84,8 @@ public:
     std::shared_ptr<UIWindow> window() const;
     // The screen in front: the top of the navigation stack or what is presented over it.
     std::shared_ptr<UIViewController> topViewController() const;
+    // The window's root when it is a navigation controller, as the application's storyboard has it.
+    std::shared_ptr<UINavigationController> navigationController() const;
     std::shared_ptr<UIView> viewWithAccessibilityIdentifier(const std::string& identifier) const;
     // The view the storyboard connected to the top controller's outlet.
     std::shared_ptr<UIView> outlet(const std::string& name) const;

@@ -90,7 +90,7 @@ std::shared_ptr<EditScreen> AppTest::openEditorFromCamera() {
 }
 
 std::shared_ptr<UINavigationController> AppTest::navigation() const {
-    return std::dynamic_pointer_cast<UINavigationController>(app->window()->rootViewController());
+    return app->navigationController();
 }
 
 std::shared_ptr<EditScreen> AppTest::editScreen() const {

@@ -51,7 +51,8 @@ TEST_F(TestAppTest, LaunchBuildsTheSceneFromTheManifest) {
     EXPECT_TRUE(app->window()->isKeyWindow());
     EXPECT_EQ(scene->session()->configuration()->name(), "Default Configuration");
     EXPECT_EQ(scene->session()->configuration()->storyboardName(), "HostTest");
-    EXPECT_TRUE(std::dynamic_pointer_cast<UINavigationController>(app->window()->rootViewController()));
+    EXPECT_EQ(app->navigationController(), app->window()->rootViewController());
+    EXPECT_TRUE(app->navigationController());
     ASSERT_TRUE(screen());
     EXPECT_EQ(screen()->title(), "First");
     auto delegate = std::dynamic_pointer_cast<HostTestAppDelegate>(application->delegate());
