@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/ScopedEnvironment.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,8 +17,6 @@ public:
         path_ = ::mkdtemp(pattern.data()) ? pattern : "";
     }
     ~TempFolder() {
-        for (auto& [name, value] : savedEnv_)
-            value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
@@ -45,13 +45,12 @@ public:
         return names;
     }
 
+    // Null unsets the variable.
     void setEnv(const std::string& name, const char* value) {
-        const char* old = std::getenv(name.c_str());
-        savedEnv_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-        value ? ::setenv(name.c_str(), value, 1) : ::unsetenv(name.c_str());
+        environment_.set(name, value ? std::optional<std::string>(value) : std::nullopt);
     }
 
 private:
     std::string path_;
-    std::vector<std::pair<std::string, std::optional<std::string>>> savedEnv_;
+    ScopedEnvironment environment_;
 };

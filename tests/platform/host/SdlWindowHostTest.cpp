@@ -2,40 +2,14 @@
 
 #include "platform/graphics/CGContext.h"
 #include "platform/host/SdlWindowIcon.h"
+#include "tests/support/ScopedEnvironment.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Sets environment variables for one test and puts the old values back.
-class ScopedEnvironment {
-public:
-    void set(const std::string& name, std::optional<std::string> value) {
-        if (!saved_.count(name)) {
-            const char* old = std::getenv(name.c_str());
-            saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
-        }
-        if (value)
-            setenv(name.c_str(), value->c_str(), 1);
-        else
-            unsetenv(name.c_str());
-    }
-    ~ScopedEnvironment() {
-        for (const auto& [name, value] : saved_)
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-    }
-
-private:
-    std::map<std::string, std::optional<std::string>> saved_;
-};
 
 // No display anywhere: SDL would fall back to drawing into memory by itself.
 class WithoutADisplay : public ::testing::Test {

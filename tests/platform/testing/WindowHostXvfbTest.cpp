@@ -11,6 +11,7 @@
 #include "platform/ui/app/UIWindow.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/views/FontRegistry.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -45,12 +46,13 @@ struct WindowSystemAllocations {
 class WindowHostXvfbTest : public ::testing::Test {
 protected:
     WindowSystemAllocations windowSystem;
+    ScopedEnvironment variables;
     void SetUp() override {
         if (!XvfbServer::isInstalled() || !onPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
         xvfb = XvfbServer::start(1024, 1024);
         ASSERT_TRUE(xvfb) << "Xvfb did not start";
-        setenv("DISPLAY", xvfb->display().c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
+        variables.set("DISPLAY", xvfb->display());
+        variables.set("SDL_VIDEODRIVER", "x11");
         registerHostTestClasses();
         Bundle::setMainBundlePath(hostTestBundlePath());
         FontRegistry::useOnlyRegisteredFonts();
@@ -72,8 +74,6 @@ protected:
         DispatchMainLoop::discardPendingForTesting();
         host.reset();
         xvfb.reset();
-        unsetenv("SDL_VIDEODRIVER");
-        unsetenv("DISPLAY");
     }
 
     static bool onPath(const std::string& tool) {
