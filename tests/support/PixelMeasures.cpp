@@ -1,6 +1,6 @@
 #include "tests/support/PixelMeasures.h"
 
-#include "tests/platform/graphics/Bitmaps.h"
+#include "tests/support/Bitmaps.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
-#include "Bitmaps.h"
 #include "platform/graphics/CGContext.h"
+#include "tests/support/Bitmaps.h"
 
 #include <gtest/gtest.h>
 #include <numbers>

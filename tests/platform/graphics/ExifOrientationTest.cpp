@@ -1,6 +1,6 @@
-#include "Bitmaps.h"
 #include "platform/graphics/ImageCodec.h"
 #include "platform/graphics/UIGraphics.h"
+#include "tests/support/Bitmaps.h"
 #include "tests/support/TestData.h"
 
 #include <cmath>

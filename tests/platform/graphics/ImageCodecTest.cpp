@@ -1,7 +1,7 @@
 #include "platform/graphics/ImageCodec.h"
 
-#include "Bitmaps.h"
 #include "platform/graphics/UIImage.h"
+#include "tests/support/Bitmaps.h"
 #include "tests/support/Fifo.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "platform/graphics/ImageFileCache.h"
 
-#include "Bitmaps.h"
+#include "tests/support/Bitmaps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "platform/graphics/ImageFileLoader.h"
 
-#include "Bitmaps.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/graphics/ImageCodec.h"
 #include "platform/graphics/PngTextCodec.h"
+#include "tests/support/Bitmaps.h"
 #include "tests/support/TestData.h"
 
 #include <cerrno>

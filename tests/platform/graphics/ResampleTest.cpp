@@ -1,6 +1,6 @@
-#include "Bitmaps.h"
 #include "platform/graphics/CGContext.h"
 #include "platform/graphics/PixelLayout.h"
+#include "tests/support/Bitmaps.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "platform/graphics/ScaledImageDecoder.h"
 
-#include "Bitmaps.h"
 #include "platform/foundation/FileManager.h"
+#include "tests/support/Bitmaps.h"
 #include "tests/support/TestData.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "platform/graphics/ThumbnailCache.h"
 
-#include "Bitmaps.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/graphics/PngTextCodec.h"
+#include "tests/support/Bitmaps.h"
 
 #include <fcntl.h>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "platform/graphics/UIGraphics.h"
 
-#include "Bitmaps.h"
 #include "platform/foundation/Bundle.h"
+#include "tests/support/Bitmaps.h"
 
 #include <filesystem>
 #include <fstream>

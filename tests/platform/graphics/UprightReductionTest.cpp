@@ -1,7 +1,7 @@
 #include "platform/graphics/UprightReduction.h"
 
-#include "Bitmaps.h"
 #include "platform/graphics/UprightDrawing.h"
+#include "tests/support/Bitmaps.h"
 
 #include <array>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-// Tiny fixtures for the graphics tests.
+// Tiny bitmap fixtures for tests.
 namespace bitmaps {
 
 using Rgb = std::array<uint8_t, 3>;
