@@ -21,10 +21,6 @@
 
 namespace fs = std::filesystem;
 
-std::shared_ptr<UIImage> sharedPhoto(const std::string& name) {
-    return test_data::orientationPhoto(name);
-}
-
 std::string screenshotPath(const std::string& name) {
     const char* chosen = std::getenv("TOONBOOTH_SCREENSHOTS");
     const fs::path folder =

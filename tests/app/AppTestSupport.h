@@ -6,6 +6,7 @@
 #include "platform/testing/TestApp.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "tests/support/PixelMeasures.h"
+#include "tests/support/TestData.h"
 
 #include <filesystem>
 #include <functional>
@@ -17,8 +18,6 @@
 class EditScreen;
 class PreviewScreen;
 
-// A photo of the shared test data ("Landscape_1.jpg": 1800 x 1200, orientation up).
-std::shared_ptr<UIImage> sharedPhoto(const std::string& name);
 using test_pixels::blockMeans;
 using test_pixels::meanAbsoluteDifference;
 using test_pixels::rgbPixels;
@@ -65,7 +64,7 @@ protected:
     // Sets the file's last write to `minutesAgo` minutes ago.
     static void backdate(const std::string& path, int minutesAgo);
 
-    std::shared_ptr<UIImage> photo = sharedPhoto("Landscape_1.jpg");
+    std::shared_ptr<UIImage> photo = test_data::orientationPhoto("Landscape_1.jpg");
     std::shared_ptr<FixedPictureCaptureSource> camera = std::make_shared<FixedPictureCaptureSource>(photo);
     std::unique_ptr<TestApp> app;
     std::shared_ptr<AppContainer> relaunchedContainer;

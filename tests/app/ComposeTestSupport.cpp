@@ -7,6 +7,7 @@
 #include "platform/graphics/UIGraphics.h"
 #include "platform/host/HostScreen.h"
 #include "platform/ui/collection/UICollectionViewCell.h"
+#include "tests/support/TestData.h"
 #include "works/PreviewScreen.h"
 #include "works/WorkFile.h"
 
@@ -35,7 +36,8 @@ namespace fs = std::filesystem;
 std::vector<std::shared_ptr<UIImage>> ComposeTest::photos(size_t count) {
     std::vector<std::shared_ptr<UIImage>> images;
     for (size_t i = 0; i < count; ++i)
-        images.push_back(sharedPhoto((i % 2 ? "Portrait_" : "Landscape_") + std::to_string(i % 9) + ".jpg"));
+        images.push_back(test_data::orientationPhoto((i % 2 ? "Portrait_" : "Landscape_") +
+                                                     std::to_string(i % 9) + ".jpg"));
     return images;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/ui/controls/UIControl.h"
 #include "platform/ui/storyboard/UIStoryboard.h"
 #include "tests/support/ModelMutations.h"
+#include "tests/support/TestData.h"
 #include "works/WorkFile.h"
 
 #include <filesystem>
@@ -80,14 +81,14 @@ private:
 
 // Every orientation of the same landscape photo comes out upright at the displayed size.
 TEST(EditScreenRedraw, MirrorAndGrayDrawThePhotoAsDisplayed) {
-    const auto upright = sharedPhoto("Landscape_1.jpg");
+    const auto upright = test_data::orientationPhoto("Landscape_1.jpg");
     ASSERT_TRUE(upright);
     const auto uprightBlocks = blockMeans(*upright->CGImage(), kBlocks);
     const auto expectedMirror = mirroredBlocks(uprightBlocks);
     const auto expectedGray = grayBlocks(uprightBlocks);
     for (int exif = 1; exif <= 8; ++exif) {
         SCOPED_TRACE(exif);
-        const auto photo = sharedPhoto("Landscape_" + std::to_string(exif) + ".jpg");
+        const auto photo = test_data::orientationPhoto("Landscape_" + std::to_string(exif) + ".jpg");
         ASSERT_TRUE(photo);
         for (const auto& [result, expected] :
              {std::pair{EditScreen::mirrorImage(photo), expectedMirror},

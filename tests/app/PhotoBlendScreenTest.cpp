@@ -12,6 +12,7 @@
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/TestData.h"
 #include "works/PreviewScreen.h"
 
 namespace {
@@ -230,12 +231,13 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(BlendRendering, PhotosAreDrawnUprightAndWithoutBitmapNothingIsMade) {
-    const auto upright = sharedPhoto("Landscape_1.jpg");
+    const auto upright = test_data::orientationPhoto("Landscape_1.jpg");
     ASSERT_TRUE(upright);
     const auto expected = blockMeans(*imageSizedForBlend(*upright)->CGImage(), kBlocks);
     for (int exif = 2; exif <= 8; ++exif) {
         SCOPED_TRACE(exif);
-        const auto resized = imageSizedForBlend(*sharedPhoto("Landscape_" + std::to_string(exif) + ".jpg"));
+        const auto resized =
+            imageSizedForBlend(*test_data::orientationPhoto("Landscape_" + std::to_string(exif) + ".jpg"));
         ASSERT_TRUE(resized);
         EXPECT_LT(meanAbsoluteDifference(blockMeans(*resized->CGImage(), kBlocks), expected), 3.0);
     }

@@ -411,7 +411,7 @@ TEST_F(SelectImageTest, LibraryPhotoBecomesACartoonThroughTheScreens) {
     ASSERT_TRUE(cartoon->CGImage());
     EXPECT_EQ(cartoon->size(), photo->size());
     // The cartoon keeps the photo's layout: its coarse colours follow the upright photo's.
-    const auto upright = sharedPhoto("Landscape_1.jpg");
+    const auto upright = test_data::orientationPhoto("Landscape_1.jpg");
     EXPECT_LT(meanAbsoluteDifference(blockMeans(*cartoon->CGImage(), 4), blockMeans(*upright->CGImage(), 4)),
               20);
 
